@@ -66,12 +66,10 @@ std::string GetSpecialFolderPath(int folderId) {
 }
 
 std::string GetDataFolder() {
-    std::string folder = GetSpecialFolderPath(CSIDL_PERSONAL);
-    if (folder.empty()) {
-        // No home at all: fall back to the working folder rather than the root.
-        folder = ".";
-    }
-    const std::string path = folder + "/Brandvik/Zemtrel";
+    const std::string documents = GetSpecialFolderPath(CSIDL_PERSONAL);
+    // No home at all: fall back to the working folder rather than the root.
+    const std::string path = (documents.empty() ? std::string(1, '.') : documents) +
+                             "/Brandvik/Zemtrel";
     std::error_code ignored;
     std::filesystem::create_directories(path, ignored);
     return path;
