@@ -31,7 +31,7 @@ struct FormServices {
 // The main window.
 class TZemtrelForm : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TZemtrelForm(FormServices services, QWidget* parent = nullptr);
 
     // Start-up: runs once, before the event loop.
@@ -52,7 +52,7 @@ public:
     // Settings fields (read from the settings file once it exists).
     int movingAvgMax = 180;
 
-private:
+  private:
     FormServices services_;
     SamplingClock clock_;
     PowerSampler sampler_;

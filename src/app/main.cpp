@@ -38,11 +38,10 @@ int main(int argc, char* argv[]) {
     const char* powerRoot = std::getenv("ZEMTREL_POWER_SUPPLY_ROOT");
     PowerSupplyPowerSource power(powerRoot && *powerRoot ? powerRoot : "/sys/class/power_supply");
     QtMessageBoxes messages;
-    TZemtrelForm form(FormServices{clock, power, messages, parameters,
-                                   [](std::int64_t milliseconds) {
-                                       std::this_thread::sleep_for(
-                                           std::chrono::milliseconds(milliseconds));
-                                   }});
+    TZemtrelForm form(
+        FormServices{clock, power, messages, parameters, [](std::int64_t milliseconds) {
+                         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+                     }});
     messages.setParent(&form);
     form.FormCreate();
     form.show();

@@ -33,10 +33,9 @@ std::optional<FileTime> SystemTimeToFileTime(const SystemTime& time) {
 }
 
 std::optional<SystemTime> FileTimeToSystemTime(FileTime fileTime) {
-    static const std::int64_t kEnd =
-        DaysSinceEpoch({std::chrono::year{kLastYear + 1}, std::chrono::January,
-                        std::chrono::day{1}}) *
-        kTicksPerDay;
+    static const std::int64_t kEnd = DaysSinceEpoch({std::chrono::year{kLastYear + 1},
+                                                     std::chrono::January, std::chrono::day{1}}) *
+                                     kTicksPerDay;
     if (fileTime < 0 || fileTime >= kEnd) {
         errno = EINVAL;
         return std::nullopt;

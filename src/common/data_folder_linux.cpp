@@ -43,8 +43,7 @@ std::string DocumentsFolder() {
         return ParseUserDirValue(fromEnvironment, home);
     }
     const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    const std::string config =
-        configHome && *configHome == '/' ? configHome : home + "/.config";
+    const std::string config = configHome && *configHome == '/' ? configHome : home + "/.config";
     std::ifstream userDirs(config + "/user-dirs.dirs");
     std::string line;
     const std::string key = "XDG_DOCUMENTS_DIR=";
@@ -68,8 +67,8 @@ std::string GetSpecialFolderPath(int folderId) {
 std::string GetDataFolder() {
     const std::string documents = GetSpecialFolderPath(CSIDL_PERSONAL);
     // No home at all: fall back to the working folder rather than the root.
-    const std::string path = (documents.empty() ? std::string(1, '.') : documents) +
-                             "/Brandvik/Zemtrel";
+    const std::string path =
+        (documents.empty() ? std::string(1, '.') : documents) + "/Brandvik/Zemtrel";
     std::error_code ignored;
     std::filesystem::create_directories(path, ignored);
     return path;

@@ -95,8 +95,8 @@ std::uint8_t Percent(const std::vector<Battery>& batteries) {
     for (const Pair pair : {SumPair(batteries, &Battery::energyNow, &Battery::energyFull),
                             SumPair(batteries, &Battery::chargeNow, &Battery::chargeFull)}) {
         if (pair.any && pair.total > 0) {
-            const double percent = std::round(100.0 * static_cast<double>(pair.now) /
-                                              static_cast<double>(pair.total));
+            const double percent =
+                std::round(100.0 * static_cast<double>(pair.now) / static_cast<double>(pair.total));
             return static_cast<std::uint8_t>(std::min(percent, 100.0));
         }
     }

@@ -26,8 +26,8 @@ std::string BatteryFlagText(std::uint8_t batteryFlag) {
     static constexpr struct {
         std::uint8_t bit;
         const char* name;
-    } kNames[] = {{1, "High"}, {2, "Low"}, {4, "Critical"}, {8, "Charging"},
-                  {128, "No system battery"}};
+    } kNames[] = {
+        {1, "High"}, {2, "Low"}, {4, "Critical"}, {8, "Charging"}, {128, "No system battery"}};
     std::string text;
     for (const auto& [bit, name] : kNames) {
         if (batteryFlag & bit) {
@@ -59,8 +59,8 @@ std::string FormatRemainingTime(std::uint32_t seconds) {
 
 std::string DateTimeText(const SystemTime& time) {
     char text[48];
-    std::snprintf(text, sizeof text, "%4.4d-%2.2d-%2.2d %2.2d:%2.2d:%2.2d", time.wYear,
-                  time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond);
+    std::snprintf(text, sizeof text, "%4.4d-%2.2d-%2.2d %2.2d:%2.2d:%2.2d", time.wYear, time.wMonth,
+                  time.wDay, time.wHour, time.wMinute, time.wSecond);
     return text;
 }
 

@@ -11,7 +11,7 @@
 namespace zemtrel::test {
 
 class FakeClock : public Clock {
-public:
+  public:
     SystemTime now;
     FakeClock();
     SystemTime Now() const override { return now; }
@@ -21,7 +21,7 @@ public:
 };
 
 class FakePowerSource : public PowerSource {
-public:
+  public:
     PowerQuery answer{true, 0, {0, 0, 57, 5025}};
     int queries = 0;
     PowerQuery GetSystemPowerStatus() override {
@@ -31,14 +31,14 @@ public:
 };
 
 class FakeMessageBoxes : public MessageBoxes {
-public:
+  public:
     QStringList shown;
     // Runs while a box would be open, like the nested loop of a modal box.
     std::function<void()> whileOpen;
     void ShowPlain(const QString& text) override { Show(text); }
     void ShowInformation(const QString& text) override { Show(text); }
 
-private:
+  private:
     void Show(const QString& text);
 };
 

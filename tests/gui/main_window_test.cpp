@@ -9,20 +9,18 @@ namespace zemtrel {
 namespace {
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     test::FakeClock clock;
     test::FakePowerSource power;
     test::FakeMessageBoxes messages;
     std::vector<std::int64_t> sleeps;
 
     std::unique_ptr<TZemtrelForm> MakeForm(std::vector<std::string> arguments = {}) {
-        return std::make_unique<TZemtrelForm>(FormServices{
-            clock, power, messages, std::move(arguments),
-            [this](std::int64_t milliseconds) { sleeps.push_back(milliseconds); }});
+        return std::make_unique<TZemtrelForm>(
+            FormServices{clock, power, messages, std::move(arguments),
+                         [this](std::int64_t milliseconds) { sleeps.push_back(milliseconds); }});
     }
-    static QString Texts(const TZemtrelForm& form) {
-        return form.findChild<QLabel*>()->text();
-    }
+    static QString Texts(const TZemtrelForm& form) { return form.findChild<QLabel*>()->text(); }
 };
 
 TEST_F(MainWindowTest, StartUpSamplesOnceAndStartsTheClock) {
@@ -35,8 +33,7 @@ TEST_F(MainWindowTest, StartUpSamplesOnceAndStartsTheClock) {
     EXPECT_TRUE(form->timer1().isActive());
     EXPECT_TRUE(sleeps.empty());
     EXPECT_TRUE(messages.shown.isEmpty());
-    EXPECT_EQ(Texts(*form),
-              "2012-03-04 05:06:07\nBattery\nNormal\n57\n01:23:45\n03-04 06:29:52");
+    EXPECT_EQ(Texts(*form), "2012-03-04 05:06:07\nBattery\nNormal\n57\n01:23:45\n03-04 06:29:52");
 }
 
 TEST_F(MainWindowTest, TextsChangeEverySecondOnly) {

@@ -24,9 +24,9 @@ TEST(Calendar, KnownInstants) {
 }
 
 TEST(Calendar, RoundTripsAcrossYearEndAndLeapDays) {
-    const SystemTime cases[] = {At(2011, 12, 31, 23, 59, 59), At(2012, 1, 1),
-                                At(2012, 2, 29, 12, 0, 0),    At(2000, 2, 29, 23, 59, 59),
-                                At(2100, 3, 1),               At(30827, 12, 31, 23, 59, 59)};
+    const SystemTime cases[] = {
+        At(2011, 12, 31, 23, 59, 59), At(2012, 1, 1), At(2012, 2, 29, 12, 0, 0),
+        At(2000, 2, 29, 23, 59, 59),  At(2100, 3, 1), At(30827, 12, 31, 23, 59, 59)};
     for (const SystemTime& time : cases) {
         const auto fileTime = SystemTimeToFileTime(time);
         ASSERT_TRUE(fileTime) << time.wYear << "-" << time.wMonth << "-" << time.wDay;
@@ -36,8 +36,8 @@ TEST(Calendar, RoundTripsAcrossYearEndAndLeapDays) {
         EXPECT_EQ(*back, time);
     }
     // One second past the year's last second is the next year's first.
-    const auto newYear = FileTimeToSystemTime(*SystemTimeToFileTime(At(2011, 12, 31, 23, 59, 59)) +
-                                              kTicksPerSecond);
+    const auto newYear =
+        FileTimeToSystemTime(*SystemTimeToFileTime(At(2011, 12, 31, 23, 59, 59)) + kTicksPerSecond);
     EXPECT_EQ(newYear->wYear, 2012);
     EXPECT_EQ(newYear->wMonth, 1);
     EXPECT_EQ(newYear->wDay, 1);
@@ -51,10 +51,10 @@ TEST(Calendar, DayOfWeekIsFilled) {
 }
 
 TEST(Calendar, RejectsImpossibleFields) {
-    const SystemTime cases[] = {At(2011, 2, 29), At(1900, 2, 29), At(2012, 4, 31),
-                                At(2012, 13, 1), At(2012, 0, 1),  At(2012, 1, 0),
-                                At(2012, 1, 32), At(2012, 1, 1, 24), At(2012, 1, 1, 0, 60),
-                                At(2012, 1, 1, 0, 0, 60), At(1600, 12, 31), At(30828, 1, 1)};
+    const SystemTime cases[] = {At(2011, 2, 29),          At(1900, 2, 29),    At(2012, 4, 31),
+                                At(2012, 13, 1),          At(2012, 0, 1),     At(2012, 1, 0),
+                                At(2012, 1, 32),          At(2012, 1, 1, 24), At(2012, 1, 1, 0, 60),
+                                At(2012, 1, 1, 0, 0, 60), At(1600, 12, 31),   At(30828, 1, 1)};
     for (const SystemTime& time : cases) {
         errno = 0;
         EXPECT_FALSE(SystemTimeToFileTime(time))

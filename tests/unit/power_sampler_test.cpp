@@ -8,7 +8,7 @@ namespace zemtrel {
 namespace {
 
 class ScriptedPowerSource : public PowerSource {
-public:
+  public:
     std::deque<PowerQuery> answers;
     PowerQuery GetSystemPowerStatus() override {
         PowerQuery next = answers.front();
@@ -73,14 +73,17 @@ TEST(PowerSampler, MovingAverageSequences) {
     } cases[] = {
         {2, {100, 200, 300}, {"03-04 00:01:40", "03-04 00:02:30", "03-04 00:04:10"}},
         // A sample without estimate empties the window.
-        {2, {100, 200, kUnknownLifeTime, 400},
+        {2,
+         {100, 200, kUnknownLifeTime, 400},
          {"03-04 00:01:40", "03-04 00:02:30", "Unknown", "03-04 00:06:40"}},
         // Length 1: the latest sample alone.
         {1, {100, 300}, {"03-04 00:01:40", "03-04 00:05:00"}},
         // A hand-edited length below 1 behaves as 1.
         {0, {100, 300}, {"03-04 00:01:40", "03-04 00:05:00"}},
-        {3, {10, 20, 30, 40, 50}, {"03-04 00:00:10", "03-04 00:00:15", "03-04 00:00:20",
-                                    "03-04 00:00:30", "03-04 00:00:40"}},
+        {3,
+         {10, 20, 30, 40, 50},
+         {"03-04 00:00:10", "03-04 00:00:15", "03-04 00:00:20", "03-04 00:00:30",
+          "03-04 00:00:40"}},
     };
     for (const auto& c : cases) {
         ScriptedPowerSource source;

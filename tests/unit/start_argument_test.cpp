@@ -56,13 +56,12 @@ TEST(StartArgument, NoArgumentNoDelay) {
 TEST(StartArgument, SeveralArgumentsListEachAndNeverDelay) {
     const StartArgument result = ParseStartArgument({"a", "/d5"});
     EXPECT_EQ(result.delayMilliseconds, 0);
-    EXPECT_EQ(result.message,
-              "引数はひとつにしてください。\r\n"
-              "例: \" /d10\"と記述すると起動時に10秒の遅延を入れます。\r\n"
-              "\r\n"
-              "与えられた引数は 2 個です。\r\n"
-              "1 番目の引数は \"a\" です。\r\n"
-              "2 番目の引数は \"/d5\" です。");
+    EXPECT_EQ(result.message, "引数はひとつにしてください。\r\n"
+                              "例: \" /d10\"と記述すると起動時に10秒の遅延を入れます。\r\n"
+                              "\r\n"
+                              "与えられた引数は 2 個です。\r\n"
+                              "1 番目の引数は \"a\" です。\r\n"
+                              "2 番目の引数は \"/d5\" です。");
 }
 
 } // namespace
