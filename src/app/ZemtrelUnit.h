@@ -3,6 +3,7 @@
 #include "common/clock.h"
 #include "power/power_sampler.h"
 #include "power/sampling_clock.h"
+#include "power/status_panels.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -15,6 +16,8 @@
 class QLabel;
 
 namespace zemtrel {
+
+class StatusPanelBar;
 
 class MessageBoxes;
 class PowerSource;
@@ -31,7 +34,7 @@ struct FormServices {
 // The main window.
 class TZemtrelForm : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit TZemtrelForm(FormServices services, QWidget* parent = nullptr);
 
     // Start-up: runs once, before the event loop.
@@ -40,7 +43,9 @@ class TZemtrelForm : public QWidget {
     void Timer1Timer();
     // One power sample into the status texts.
     void GetSystemPS();
-    // Refreshes the status display from the latest texts.
+    // Rebuilds the status-bar panels from statusBarPanelIndex.
+    void BuildStatusBarPanel();
+    // Sets every panel's text and width from the latest texts.
     void DrawStatusPanel();
     // The second copy's request: show the window and bring it back if minimised.
     void ShowFromSecondInstance();
@@ -48,16 +53,28 @@ class TZemtrelForm : public QWidget {
     const PowerSampler& sampler() const { return sampler_; }
     const SamplingClock& samplingClock() const { return clock_; }
     QTimer& timer1() { return Timer1; }
+    StatusPanelBar* statusBar() const { return StatusBar1; }
 
     // Settings fields (read from the settings file once it exists).
     int movingAvgMax = 180;
+    PanelCodes statusBarPanelIndex{1, 2, 3, 4, 5, 6};
+    bool ShowUnknownFactor1 = false;
+    bool ShowUnknownFactor2 = false;
+    bool showStatusBar = true;
 
-  private:
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void LayOutControls();
+
     FormServices services_;
     SamplingClock clock_;
     PowerSampler sampler_;
     QTimer Timer1;
-    QLabel* statusLabel_;
+    QWidget* Image1;
+    QLabel* DummyLabel1;
+    StatusPanelBar* StatusBar1;
     bool StartingUp = false;
     bool powerErrorShowing_ = false;
 };

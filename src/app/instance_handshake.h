@@ -12,14 +12,14 @@ namespace zemtrel {
 // after that slot has returned.
 class ShowWindowListener : public QObject {
     Q_OBJECT
-  public:
+public:
     explicit ShowWindowListener(QObject* parent = nullptr);
     bool Listen(const QString& folder);
 
-  signals:
+signals:
     void showRequested();
 
-  private:
+private:
     void OnNewConnection();
     QLocalServer* server_;
 };

@@ -11,7 +11,7 @@ std::string PrivateRuntimeFolder();
 
 // "Zemtrel_MUTEX": an exclusive lock held for the life of the process.
 class InstanceLock {
-  public:
+public:
     explicit InstanceLock(std::string folder);
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
@@ -20,7 +20,7 @@ class InstanceLock {
     enum class Result { Acquired, HeldByAnother, Failed };
     Result TryAcquire();
 
-  private:
+private:
     std::string folder_;
     int fd_ = -1;
 };

@@ -8,7 +8,7 @@ namespace zemtrel {
 
 // Every message the program shows goes through here, so tests can read them.
 class MessageBoxes {
-  public:
+public:
     virtual ~MessageBoxes() = default;
     // A plain modal box with an OK button.
     virtual void ShowPlain(const QString& text) = 0;
@@ -17,13 +17,13 @@ class MessageBoxes {
 };
 
 class QtMessageBoxes final : public MessageBoxes {
-  public:
+public:
     explicit QtMessageBoxes(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
     void ShowPlain(const QString& text) override;
     void ShowInformation(const QString& text) override;
 
-  private:
+private:
     QWidget* parent_;
 };
 

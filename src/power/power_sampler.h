@@ -20,6 +20,7 @@ class PowerSampler {
 
     // 1-based, as the status-bar content codes number them.
     const std::string& StatusText(int index) const { return texts_.at(index - 1); }
+    const std::array<std::string, 6>& StatusTexts() const { return texts_; }
     void SetDateTimeText(std::string text) { texts_[0] = std::move(text); }
 
     // Charge in percent as reported, or -1 when it is not known.

@@ -34,10 +34,12 @@ cleanup() {
 }
 trap cleanup EXIT
 # Wait for the window manager to take the screen.
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+wm_ready=0
+for _ in $(seq 100); do
+  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then wm_ready=1; break; fi
   sleep 0.1
 done
+[ "$wm_ready" = 1 ] || { echo "e2e: the window manager did not start"; exit 1; }
 
 set +e
 bash "$test_script"

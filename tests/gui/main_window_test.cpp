@@ -1,7 +1,10 @@
 #include "app/ZemtrelUnit.h"
+#include "app/status_panel_bar.h"
 #include "gui/fakes.h"
 
-#include <QLabel>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 
 #include <gtest/gtest.h>
 
@@ -9,7 +12,7 @@ namespace zemtrel {
 namespace {
 
 class MainWindowTest : public ::testing::Test {
-  protected:
+protected:
     test::FakeClock clock;
     test::FakePowerSource power;
     test::FakeMessageBoxes messages;
@@ -20,7 +23,14 @@ class MainWindowTest : public ::testing::Test {
             FormServices{clock, power, messages, std::move(arguments),
                          [this](std::int64_t milliseconds) { sleeps.push_back(milliseconds); }});
     }
-    static QString Texts(const TZemtrelForm& form) { return form.findChild<QLabel*>()->text(); }
+    // The panel texts joined with line breaks.
+    static QString Texts(const TZemtrelForm& form) {
+        QStringList texts;
+        for (int i = 0; i < form.statusBar()->PanelCount(); ++i) {
+            texts << form.statusBar()->PanelText(i);
+        }
+        return texts.join(QLatin1Char('\n'));
+    }
 };
 
 TEST_F(MainWindowTest, StartUpSamplesOnceAndStartsTheClock) {
@@ -33,7 +43,7 @@ TEST_F(MainWindowTest, StartUpSamplesOnceAndStartsTheClock) {
     EXPECT_TRUE(form->timer1().isActive());
     EXPECT_TRUE(sleeps.empty());
     EXPECT_TRUE(messages.shown.isEmpty());
-    EXPECT_EQ(Texts(*form), "2012-03-04 05:06:07\nBattery\nNormal\n57\n01:23:45\n03-04 06:29:52");
+    EXPECT_EQ(Texts(*form), "2012-03-04 05:06:07\nBattery\nNormal\n57%\n01:23:45\n03-04 06:29:52");
 }
 
 TEST_F(MainWindowTest, TextsChangeEverySecondOnly) {
@@ -46,7 +56,7 @@ TEST_F(MainWindowTest, TextsChangeEverySecondOnly) {
     power.answer.status.BatteryLifePercent = 56;
     form->Timer1Timer();
     EXPECT_EQ(power.queries, 2);
-    EXPECT_TRUE(Texts(*form).startsWith("2012-03-04 05:06:08\nBattery\nNormal\n56\n"));
+    EXPECT_TRUE(Texts(*form).startsWith("2012-03-04 05:06:08\nBattery\nNormal\n56%\n"));
 }
 
 TEST_F(MainWindowTest, StartArgumentMessageAndDelayComeFirst) {
@@ -79,11 +89,52 @@ TEST_F(MainWindowTest, FailedQueryIsReportedOnceWhileItsBoxIsOpen) {
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0], "GetSystemPowerStatus: (2)No such file or directory");
     // The texts of the last good sample stay.
-    EXPECT_TRUE(Texts(*form).contains("\n57\n"));
+    EXPECT_TRUE(Texts(*form).contains("\n57%\n"));
     // Once the box is closed, the next failure is reported again.
     clock.Advance(1);
     form->Timer1Timer();
     EXPECT_EQ(messages.shown.size(), 2);
+}
+
+TEST_F(MainWindowTest, PanelsFollowTheCodesAndFitTheirTexts) {
+    auto form = MakeForm();
+    form->statusBarPanelIndex = {1, 4, 7, 0, 5, 6};
+    form->FormCreate();
+    StatusPanelBar& bar = *form->statusBar();
+    ASSERT_EQ(bar.PanelCount(), 3);
+    EXPECT_EQ(bar.PanelText(1), "57%");
+    // Code 7 keeps whatever the panel had: nothing yet, and it is still sized.
+    EXPECT_EQ(bar.PanelText(2), "");
+    EXPECT_EQ(bar.PanelWidth(2), 10);
+    const QFontMetrics metrics(form->font());
+    EXPECT_EQ(bar.PanelWidth(0), metrics.horizontalAdvance("2012-03-04 05:06:07") + 10);
+
+    // A new layout takes effect when the panels are rebuilt; texts refresh each second.
+    form->statusBarPanelIndex = {0, 2, 3, 4, 5, 6};
+    form->BuildStatusBarPanel();
+    form->DrawStatusPanel();
+    EXPECT_EQ(bar.PanelCount(), 0);
+    form->statusBarPanelIndex = {5, 6, 0, 0, 0, 0};
+    form->ShowUnknownFactor2 = true;
+    power.answer.status = {1, 128, 255, kUnknownLifeTime};
+    form->BuildStatusBarPanel();
+    clock.Advance(1);
+    form->Timer1Timer();
+    EXPECT_EQ(Texts(*form), "Unknown\nUnknown(No system battery)");
+}
+
+TEST_F(MainWindowTest, WindowFontFallsBackToTheMetricCompatibleGothic) {
+    if (!QFontDatabase::families().contains("IPAPGothic")) {
+        GTEST_SKIP() << "fonts-ipafont-gothic is not installed";
+    }
+    auto form = MakeForm();
+    const QFontInfo window(form->font());
+    EXPECT_TRUE(window.family() == "IPAPGothic" || window.family() == "ＭＳ Ｐゴシック")
+        << window.family().toStdString();
+    EXPECT_EQ(window.pixelSize(), 12);
+    const QFontInfo bar(form->statusBar()->font());
+    EXPECT_TRUE(bar.family() == "IPAPGothic" || bar.family() == "MS UI Gothic")
+        << bar.family().toStdString();
 }
 
 } // namespace
