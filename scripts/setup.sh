@@ -11,7 +11,7 @@ packages=(
   fonts-ipafont-gothic
   xvfb openbox trayer xdotool x11-utils imagemagick
   umockdev acpi
-  time
+  time libxcb1-dev
 )
 
 missing=()
