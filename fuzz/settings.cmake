@@ -1,0 +1,1 @@
+zemtrel_fuzz_target(fuzz_profile_reader profile_reader_fuzz.cpp)
