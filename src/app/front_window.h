@@ -16,7 +16,7 @@ struct StackedWindow {
     std::string title;
     std::string className;
     bool visible = false;   // shown, or minimised (a minimised window still counts)
-    bool isDesktop = false; // the desktop itself
+    bool isDesktop = false; // the desktop itself, or a panel of the desktop shell
     int width = 0;          // the normal size for a minimised window
     int height = 0;
 };

@@ -38,6 +38,7 @@ public:
         stateHidden_ = Atom("_NET_WM_STATE_HIDDEN");
         windowType_ = Atom("_NET_WM_WINDOW_TYPE");
         typeDesktop_ = Atom("_NET_WM_WINDOW_TYPE_DESKTOP");
+        typeDock_ = Atom("_NET_WM_WINDOW_TYPE_DOCK");
     }
 
     bool IsTopLevelWindow(const QWidget& mainWindow) override {
@@ -122,7 +123,10 @@ private:
             separator == std::string::npos ? wmClass : std::string(wmClass.c_str() + separator + 1);
         const bool minimised = Contains(Values(id, netWmState_, XCB_ATOM_ATOM), stateHidden_);
         window.visible = attributes->map_state == XCB_MAP_STATE_VIEWABLE || minimised;
-        window.isDesktop = Contains(Values(id, windowType_, XCB_ATOM_ATOM), typeDesktop_);
+        // The desktop and the shell's panels (where the tray lives) are not windows that
+        // cover ours.
+        const std::vector<std::uint32_t> types = Values(id, windowType_, XCB_ATOM_ATOM);
+        window.isDesktop = Contains(types, typeDesktop_) || Contains(types, typeDock_);
         window.width = geometry->width;
         window.height = geometry->height;
         return true;
@@ -131,7 +135,7 @@ private:
     xcb_connection_t* connection_;
     xcb_window_t root_;
     xcb_atom_t stacking_, netWmName_, utf8String_, netWmState_, stateHidden_, windowType_,
-        typeDesktop_;
+        typeDesktop_, typeDock_;
 };
 
 // Without a window manager's stacking list: visible and active.

@@ -1,15 +1,20 @@
 #include "app/ZemtrelUnit.h"
+#include "app/front_window_probe.h"
 #include "app/instance_handshake.h"
 #include "app/instance_lock.h"
 #include "app/message_boxes.h"
+#include "app/termination_signals.h"
+#include "app/tray_icon.h"
 #include "common/clock.h"
+#include "common/data_folder.h"
+#include "common/profile_file.h"
 #include "power/power_source.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QSessionManager>
 
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 using namespace zemtrel;
@@ -27,6 +32,8 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zemtrel"));
+    // Hiding into the tray closes no window for good; only the main window's close does.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     std::vector<std::string> parameters;
     const QStringList arguments = QCoreApplication::arguments();
@@ -35,16 +42,28 @@ int main(int argc, char* argv[]) {
     }
 
     SystemClock clock;
-    const char* powerRoot = std::getenv("ZEMTREL_POWER_SUPPLY_ROOT");
-    PowerSupplyPowerSource power(powerRoot && *powerRoot ? powerRoot : "/sys/class/power_supply");
+    PowerSupplyPowerSource power;
     QtMessageBoxes messages;
-    TZemtrelForm form(
-        FormServices{clock, power, messages, parameters, [](std::int64_t milliseconds) {
-                         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-                     }});
+    DiskProfileStore profiles;
+    QtTrayIcon tray;
+    const std::unique_ptr<FrontWindowProbe> frontWindow = CreateFrontWindowProbe();
+    TZemtrelForm form(FormServices{clock, power, messages, profiles, tray, *frontWindow,
+                                   [] { return GetDataFolder(); }, parameters,
+                                   [](std::int64_t milliseconds) {
+                                       std::this_thread::sleep_for(
+                                           std::chrono::milliseconds(milliseconds));
+                                   }});
     messages.setParent(&form);
+    QObject::connect(&form, &TZemtrelForm::closedForGood, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &form,
+                     &TZemtrelForm::RequestShutdown);
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &form,
+                     [&form](QSessionManager&) { form.RequestShutdown(); });
+
     form.FormCreate();
-    form.show();
 
     ShowWindowListener listener;
     QObject::connect(&listener, &ShowWindowListener::showRequested, &form,

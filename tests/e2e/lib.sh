@@ -37,3 +37,32 @@ stop_app() {
 screenshot() {
   import -display "$DISPLAY" -window root "$1"
 }
+
+# start_tray: a tray host at the top right of the screen; its pid is in $TRAY_PID.
+start_tray() {
+  trayer --edge top --align right --widthtype pixel --width 100 --height 24 \
+    >>"$E2E_TMP/trayer.log" 2>&1 &
+  TRAY_PID=$!
+  wait_for 10 xdotool search --onlyvisible --class trayer || fail "the tray host did not start"
+}
+
+# start_app_on_battery [ARGUMENTS...]: the program with the example discharging battery.
+start_app_on_battery() {
+  umockdev-run --device "$FIXTURES/umockdev/discharging-laptop.umockdev" -- \
+    "$ZEMTREL" "$@" >>"$E2E_TMP/app.log" 2>&1 &
+  APP_PID=$!
+}
+
+# The pid of the program itself (under umockdev-run it is a child).
+program_pid() {
+  pgrep -f -n "^$ZEMTREL" 
+}
+
+# tray_pixel COLOUR: prints "x y" of the first pixel of that colour (#RRGGBB) in the tray
+# area at the top right, in screen coordinates; fails when there is none.
+tray_pixel() {
+  local colour=$1 shot="$E2E_TMP/tray.png"
+  import -display "$DISPLAY" -window root -crop 100x24+924+0 +repage "$shot"
+  convert "$shot" txt:- | grep -i "#${colour#\#}" | head -n 1 |
+    sed -E 's/^([0-9]+),([0-9]+):.*/\1 \2/' | awk '{ if (NF == 2) print $1 + 924, $2; else exit 1 }' | grep .
+}

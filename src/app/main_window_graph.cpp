@@ -1,0 +1,116 @@
+// The main window's graph: the plot picture, its labels and its place in the window.
+#include "app/ZemtrelUnit.h"
+
+#include "app/graph_image.h"
+#include "app/status_panel_bar.h"
+#include "graph/graph_painting.h"
+#include "graph/plot_layout.h"
+#include "graph/raster.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
+
+namespace zemtrel {
+namespace {
+
+QFont LabelFont(const QFont& windowFont) {
+    QFont font = windowFont;
+    font.setPointSize(8);
+    return font;
+}
+
+} // namespace
+
+void TZemtrelForm::DrawAll() {
+    const QFont labelFont = LabelFont(font());
+    const QFontMetrics metrics(labelFont);
+    GraphInputs inputs;
+    inputs.window = {settings.minutePerPixel, settings.rightEndIsCurrent, settings.rightEndTime,
+                     clock_.CurrentFILETIME()};
+    inputs.colors = {settings.colorBGoff, settings.colorBGac,   settings.colorBGbatt,
+                     settings.colorBGmix, settings.colorScale1, settings.colorScale2,
+                     settings.colorGraph};
+    inputs.plotLeft = Image1->x();
+    inputs.plotWidth = Image1->width();
+    inputs.plotHeight = Image1->height();
+    inputs.textWidth = [&metrics](const std::string& text) {
+        return metrics.horizontalAdvance(QString::fromStdString(text));
+    };
+    const GraphPicture picture = zemtrel::DrawAll(battLog, inputs);
+
+    const std::vector<std::uint32_t> pixels = ToXrgb32(picture.image);
+    QImage image(reinterpret_cast<const uchar*>(pixels.data()), picture.image.width(),
+                 picture.image.height(), QImage::Format_RGB32);
+    Image1->SetPicture(image.copy());
+
+    ClearLabels();
+    const auto makeLabels = [&](const std::vector<AxisLabel>& placements,
+                                std::vector<QLabel*>& list) {
+        for (const AxisLabel& placement : placements) {
+            auto* label = new QLabel(QString::fromStdString(placement.text), this);
+            label->setFont(labelFont);
+            label->setAutoFillBackground(true);
+            label->setBackgroundRole(QPalette::Button);
+            label->setAlignment((placement.rightAligned ? Qt::AlignRight : Qt::AlignLeft) |
+                                Qt::AlignTop);
+            label->setGeometry(placement.left, placement.top, placement.width, placement.height);
+            // Presses on a label move the window like presses on the graph.
+            label->installEventFilter(this);
+            label->show();
+            list.push_back(label);
+        }
+    };
+    makeLabels(picture.labels.xLabels, AXLabelList);
+    makeLabels(picture.labels.yLabels, AYLabelList);
+    // The status bar stays above labels that run under it.
+    StatusBar1->raise();
+}
+
+void TZemtrelForm::ClearLabels() {
+    for (std::vector<QLabel*>* list : {&AXLabelList, &AYLabelList}) {
+        for (QLabel* label : *list) {
+            delete label;
+        }
+        list->clear();
+    }
+}
+
+void TZemtrelForm::ShowYAxis() {
+    const PlotRect plot =
+        zemtrel::ShowYAxis({Image1->x(), Image1->y(), Image1->width(), Image1->height()}, width());
+    Image1->setGeometry(plot.left, plot.top, plot.width, plot.height);
+}
+
+void TZemtrelForm::HideYAxis() {
+    const PlotRect plot =
+        zemtrel::HideYAxis({Image1->x(), Image1->y(), Image1->width(), Image1->height()}, width());
+    Image1->setGeometry(plot.left, plot.top, plot.width, plot.height);
+}
+
+void TZemtrelForm::CalcImage1Height() {
+    const bool statusBarShown = StatusBar1->isVisibleTo(this);
+    Image1->resize(Image1->width(),
+                   zemtrel::CalcImage1Height(height(), settings.ShowXAxis, statusBarShown,
+                                             StatusBar1->height()));
+}
+
+void TZemtrelForm::MenuShowYAxisClick() {
+    settings.ShowYAxis = !settings.ShowYAxis;
+    MenuShowYAxis->setChecked(settings.ShowYAxis);
+    if (settings.ShowYAxis) {
+        ShowYAxis();
+    } else {
+        HideYAxis();
+    }
+    DrawAll();
+}
+
+void TZemtrelForm::MenuShowXAxisClick() {
+    settings.ShowXAxis = !settings.ShowXAxis;
+    MenuShowXAxis->setChecked(settings.ShowXAxis);
+    CalcImage1Height();
+    DrawAll();
+}
+
+} // namespace zemtrel
