@@ -8,6 +8,12 @@
 #include "common/clock.h"
 #include "common/data_folder.h"
 #include "common/profile_file.h"
+#include "dialogs/AboutUnit.h"
+#include "dialogs/Setup2Unit.h"
+#include "dialogs/Setup3Unit.h"
+#include "dialogs/Setup4Unit.h"
+#include "dialogs/Setup5Unit1.h"
+#include "graph/Setup1Unit.h"
 #include "power/power_source.h"
 
 #include <QApplication>
@@ -64,6 +70,20 @@ int main(int argc, char* argv[]) {
                      [&form](QSessionManager&) { form.RequestShutdown(); });
 
     form.FormCreate();
+
+    // The dialogs come after the main window, in this order, and live as long as it.
+    TSetup1Form setup1(form, messages);
+    TAboutForm about(messages);
+    TSetup2Form setup2(form);
+    TSetup3Form setup3(form);
+    TSetup4Form setup4(form);
+    TSetup5Form setup5(form);
+    form.SetDialog(SetupDialog::Time, [&] { setup1.Execute(); });
+    form.SetDialog(SetupDialog::About, [&] { about.Execute(); });
+    form.SetDialog(SetupDialog::Color, [&] { setup2.Execute(); });
+    form.SetDialog(SetupDialog::StatusBar, [&] { setup3.Execute(); });
+    form.SetDialog(SetupDialog::MenuOperation, [&] { setup4.Execute(); });
+    form.SetDialog(SetupDialog::Icon, [&] { setup5.Execute(); });
 
     ShowWindowListener listener;
     QObject::connect(&listener, &ShowWindowListener::showRequested, &form,

@@ -6,14 +6,14 @@ namespace zemtrel {
 
 // Source of the local wall-clock time; injected so tests can set it.
 class Clock {
-  public:
+public:
     virtual ~Clock() = default;
     // Local date and time now, milliseconds included.
     virtual SystemTime Now() const = 0;
 };
 
 class SystemClock final : public Clock {
-  public:
+public:
     SystemTime Now() const override;
 };
 

@@ -20,7 +20,7 @@ struct TBattLog {
 // The in-memory log, oldest first. It also knows whether its entries are still in
 // time order (the clock may have been set back), so readers can search it.
 class BattLogArray {
-  public:
+public:
     void Append(const TBattLog& entry);
     void Reserve(std::size_t count) { entries_.reserve(count); }
     void Clear();
@@ -32,7 +32,7 @@ class BattLogArray {
     // True while every entry's time is at least the one before it.
     bool inTimeOrder() const { return inTimeOrder_; }
 
-  private:
+private:
     std::vector<TBattLog> entries_;
     bool inTimeOrder_ = true;
 };

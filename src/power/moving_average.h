@@ -8,7 +8,7 @@ namespace zemtrel {
 // Running average over the last `length` remaining-time samples (a ring with a
 // running sum, so each sample costs the same whatever the length).
 class MovingAverage {
-  public:
+public:
     explicit MovingAverage(int length);
 
     // Adds one sample (seconds) and returns the average of the samples held.
@@ -19,7 +19,7 @@ class MovingAverage {
     int count() const { return MovingAvgCount; }
     bool full() const { return MovingAvgFull; }
 
-  private:
+private:
     int length_;
     std::vector<std::int64_t> MovingAvgSamples;
     int MovingAvgCount = 0;

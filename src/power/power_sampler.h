@@ -11,7 +11,7 @@ namespace zemtrel {
 
 // The six status texts of the latest sample and the tray's charge level.
 class PowerSampler {
-  public:
+public:
     explicit PowerSampler(int movingAvgMax);
 
     // One sample: texts 2..6, the tray level and the moving average. On a failed
@@ -27,7 +27,7 @@ class PowerSampler {
     int TrayIconLevel() const { return trayIconLevel_; }
     const MovingAverage& movingAverage() const { return average_; }
 
-  private:
+private:
     std::array<std::string, 6> texts_;
     int trayIconLevel_ = -1;
     MovingAverage average_;

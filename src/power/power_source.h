@@ -14,18 +14,18 @@ struct PowerQuery {
 
 // Where power samples come from; one backend per operating system, fakes in tests.
 class PowerSource {
-  public:
+public:
     virtual ~PowerSource() = default;
     virtual PowerQuery GetSystemPowerStatus() = 0;
 };
 
 // The kernel's power_supply class; the root is configurable for tests.
 class PowerSupplyPowerSource final : public PowerSource {
-  public:
+public:
     explicit PowerSupplyPowerSource(std::string root = "/sys/class/power_supply");
     PowerQuery GetSystemPowerStatus() override;
 
-  private:
+private:
     std::string root_;
 };
 

@@ -12,7 +12,7 @@ struct TickSteps {
 // The 200 ms clock: keeps the time of the latest tick and decides, by comparing
 // calendar fields (not elapsed time), whether a second or a minute step is due.
 class SamplingClock {
-  public:
+public:
     // Takes the time without deciding any step (start-up does this before the first tick).
     void TakeTime(const SystemTime& now);
     // One tick: takes the time, then reports the steps due. The first tick reports none.
@@ -21,7 +21,7 @@ class SamplingClock {
     const SystemTime& CurrentSYSTEMTIME() const { return current_; }
     FileTime CurrentFILETIME() const { return currentFileTime_; }
 
-  private:
+private:
     SystemTime current_;
     FileTime currentFileTime_ = 0;
     bool FirstTick = true;

@@ -10,7 +10,7 @@ namespace zemtrel {
 namespace {
 
 class DataFolderTest : public ::testing::Test {
-  protected:
+protected:
     test::TempFolder home;
     test::ScopedEnvironment homeVariable{"HOME", home.str()};
     test::ScopedEnvironment config{"XDG_CONFIG_HOME", home.str() + "/.config"};

@@ -8,7 +8,7 @@ namespace zemtrel {
 namespace {
 
 class ScriptedPowerSource : public PowerSource {
-  public:
+public:
     std::deque<PowerQuery> answers;
     PowerQuery GetSystemPowerStatus() override {
         PowerQuery next = answers.front();

@@ -9,7 +9,7 @@ namespace zemtrel::test {
 
 // A fresh folder under the system's temp folder, removed with everything in it.
 class TempFolder {
-  public:
+public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -22,17 +22,17 @@ class TempFolder {
     void Write(const std::vector<std::pair<std::string, std::string>>& files) const;
     std::string Read(const std::string& relative) const;
 
-  private:
+private:
     std::filesystem::path path_;
 };
 
 // Sets an environment variable for the life of the object.
 class ScopedEnvironment {
-  public:
+public:
     ScopedEnvironment(std::string name, const std::string& value);
     ~ScopedEnvironment();
 
-  private:
+private:
     std::string name_;
     std::string old_;
     bool had_;

@@ -7,4 +7,5 @@ zemtrel_unit_test(zemtrel_graph_tests
   unit/graph/time_scale_test.cpp
   unit/graph/percent_labels_test.cpp
   unit/graph/plot_layout_test.cpp
+  unit/graph/time_dialog_test.cpp
 )
