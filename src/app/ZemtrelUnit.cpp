@@ -96,6 +96,7 @@ void TZemtrelForm::FormCreate() {
     MenuShowStatusBar->setChecked(settings.showStatusBar);
     CalcImage1Height();
     GetSystemPS();
+    DrawScaleOnly();
     LoadBattLog();
     DrawAll();
     Timer1Timer();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/label_list.h"
 #include "app/settings.h"
 #include "common/clock.h"
 #include "power/batt_log.h"
@@ -18,12 +19,17 @@
 #include <string>
 #include <vector>
 
+class QAction;
+class QFont;
+class QFontMetrics;
 class QLabel;
 class QMenu;
-class QAction;
 
 namespace zemtrel {
 
+struct AxisLabels;
+struct GraphInputs;
+class Raster;
 class FrontWindowProbe;
 class GraphImage;
 class MessageBoxes;
@@ -133,8 +139,8 @@ public:
     QMenu* popupMenu1() const { return PopupMenu1; }
     QMenu* popupMenu2() const { return PopupMenu2; }
     QMenu* menuFile() const { return MenuFile; }
-    const std::vector<QLabel*>& xLabels() const { return AXLabelList; }
-    const std::vector<QLabel*>& yLabels() const { return AYLabelList; }
+    const std::vector<TLabelItem*>& xLabels() const { return AXLabelList.items(); }
+    const std::vector<TLabelItem*>& yLabels() const { return AYLabelList.items(); }
     const QString& trayToolTip() const { return trayToolTip_; }
     bool startsHidden() const { return settings.StayInTaskTrayAndHideAtRun; }
 
@@ -161,7 +167,10 @@ private:
     void MinuteStep();
     void ReportOnce(bool& showing, const QString& text);
     void ClearLabels();
-    void PlaceLabels();
+    GraphInputs MakeGraphInputs(const QFontMetrics& labelMetrics) const;
+    void ShowGraph(const Raster& picture, const AxisLabels& labels, const QFont& labelFont);
+    // Start-up: the empty plot with its scale while the log is still loading.
+    void DrawScaleOnly();
     std::string SettingsPath() const;
     void StartMoveOrResize(const QPoint& globalPosition);
 
@@ -174,8 +183,8 @@ private:
     GraphImage* Image1;
     QLabel* DummyLabel1;
     StatusPanelBar* StatusBar1;
-    std::vector<QLabel*> AXLabelList;
-    std::vector<QLabel*> AYLabelList;
+    TLabelList AXLabelList;
+    TLabelList AYLabelList;
 
     QMenu* PopupMenu1 = nullptr;
     QMenu* PopupMenu2 = nullptr;

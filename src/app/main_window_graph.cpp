@@ -22,9 +22,7 @@ QFont LabelFont(const QFont& windowFont) {
 
 } // namespace
 
-void TZemtrelForm::DrawAll() {
-    const QFont labelFont = LabelFont(font());
-    const QFontMetrics metrics(labelFont);
+GraphInputs TZemtrelForm::MakeGraphInputs(const QFontMetrics& labelMetrics) const {
     GraphInputs inputs;
     inputs.window = {settings.minutePerPixel, settings.rightEndIsCurrent, settings.rightEndTime,
                      clock_.CurrentFILETIME()};
@@ -34,21 +32,40 @@ void TZemtrelForm::DrawAll() {
     inputs.plotLeft = Image1->x();
     inputs.plotWidth = Image1->width();
     inputs.plotHeight = Image1->height();
-    inputs.textWidth = [&metrics](const std::string& text) {
-        return metrics.horizontalAdvance(QString::fromStdString(text));
+    inputs.textWidth = [&labelMetrics](const std::string& text) {
+        return labelMetrics.horizontalAdvance(QString::fromStdString(text));
     };
-    const GraphPicture picture = zemtrel::DrawAll(battLog, inputs);
+    return inputs;
+}
 
-    const std::vector<std::uint32_t> pixels = ToXrgb32(picture.image);
-    QImage image(reinterpret_cast<const uchar*>(pixels.data()), picture.image.width(),
-                 picture.image.height(), QImage::Format_RGB32);
+void TZemtrelForm::DrawAll() {
+    const QFont labelFont = LabelFont(font());
+    const QFontMetrics metrics(labelFont);
+    const GraphPicture picture = zemtrel::DrawAll(battLog, MakeGraphInputs(metrics));
+    ShowGraph(picture.image, picture.labels, labelFont);
+}
+
+void TZemtrelForm::DrawScaleOnly() {
+    const QFont labelFont = LabelFont(font());
+    const QFontMetrics metrics(labelFont);
+    const GraphInputs inputs = MakeGraphInputs(metrics);
+    Raster image(inputs.plotWidth, inputs.plotHeight, settings.colorBGoff);
+    const AxisLabels labels = DrawScale(image, inputs);
+    ShowGraph(image, labels, labelFont);
+}
+
+// The picture goes into Image1 as it is; the labels are made anew around it.
+void TZemtrelForm::ShowGraph(const Raster& picture, const AxisLabels& labels,
+                             const QFont& labelFont) {
+    const std::vector<std::uint32_t> pixels = ToXrgb32(picture);
+    QImage image(reinterpret_cast<const uchar*>(pixels.data()), picture.width(), picture.height(),
+                 QImage::Format_RGB32);
     Image1->SetPicture(image.copy());
 
     ClearLabels();
-    const auto makeLabels = [&](const std::vector<AxisLabel>& placements,
-                                std::vector<QLabel*>& list) {
+    const auto makeLabels = [&](const std::vector<AxisLabel>& placements, TLabelList& list) {
         for (const AxisLabel& placement : placements) {
-            auto* label = new QLabel(QString::fromStdString(placement.text), this);
+            auto* label = new TLabelItem(QString::fromStdString(placement.text), this);
             label->setFont(labelFont);
             label->setAutoFillBackground(true);
             label->setBackgroundRole(QPalette::Button);
@@ -58,22 +75,18 @@ void TZemtrelForm::DrawAll() {
             // Presses on a label move the window like presses on the graph.
             label->installEventFilter(this);
             label->show();
-            list.push_back(label);
+            list.Add(label);
         }
     };
-    makeLabels(picture.labels.xLabels, AXLabelList);
-    makeLabels(picture.labels.yLabels, AYLabelList);
+    makeLabels(labels.xLabels, AXLabelList);
+    makeLabels(labels.yLabels, AYLabelList);
     // The status bar stays above labels that run under it.
     StatusBar1->raise();
 }
 
 void TZemtrelForm::ClearLabels() {
-    for (std::vector<QLabel*>* list : {&AXLabelList, &AYLabelList}) {
-        for (QLabel* label : *list) {
-            delete label;
-        }
-        list->clear();
-    }
+    AXLabelList.Clear();
+    AYLabelList.Clear();
 }
 
 void TZemtrelForm::ShowYAxis() {
