@@ -2,6 +2,7 @@
 #include "common/error_text.h"
 #include "graph/Setup1Unit.h"
 #include "gui/form_fixture.h"
+#include "unit/calendar_support.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,14 +23,7 @@ namespace zemtrel::test {
 namespace {
 
 SystemTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-    SystemTime time;
-    time.wYear = static_cast<std::uint16_t>(year);
-    time.wMonth = static_cast<std::uint16_t>(month);
-    time.wDay = static_cast<std::uint16_t>(day);
-    time.wHour = static_cast<std::uint16_t>(hour);
-    time.wMinute = static_cast<std::uint16_t>(minute);
-    time.wSecond = static_cast<std::uint16_t>(second);
-    return time;
+    return test::LocalTime(year, month, day, hour, minute, second);
 }
 
 FileTime Ticks(const SystemTime& time) {

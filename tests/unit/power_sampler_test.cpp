@@ -1,4 +1,5 @@
 #include "power/power_sampler.h"
+#include "unit/calendar_support.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +22,7 @@ public:
 };
 
 FileTime At(int year, int month, int day, int hour, int minute, int second) {
-    SystemTime time;
-    time.wYear = static_cast<std::uint16_t>(year);
-    time.wMonth = static_cast<std::uint16_t>(month);
-    time.wDay = static_cast<std::uint16_t>(day);
-    time.wHour = static_cast<std::uint16_t>(hour);
-    time.wMinute = static_cast<std::uint16_t>(minute);
-    time.wSecond = static_cast<std::uint16_t>(second);
-    return *SystemTimeToFileTime(time);
+    return test::LocalFileTime(year, month, day, hour, minute, second);
 }
 
 TEST(PowerSampler, TextsOfOneSample) {

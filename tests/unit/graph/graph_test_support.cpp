@@ -1,4 +1,5 @@
 #include "unit/graph/graph_test_support.h"
+#include "unit/calendar_support.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -6,18 +7,7 @@
 namespace zemtrel::test {
 
 FileTime At(int year, int month, int day, int hour, int minute, int second) {
-    SystemTime time;
-    time.wYear = static_cast<std::uint16_t>(year);
-    time.wMonth = static_cast<std::uint16_t>(month);
-    time.wDay = static_cast<std::uint16_t>(day);
-    time.wHour = static_cast<std::uint16_t>(hour);
-    time.wMinute = static_cast<std::uint16_t>(minute);
-    time.wSecond = static_cast<std::uint16_t>(second);
-    const auto fileTime = SystemTimeToFileTime(time);
-    if (!fileTime) {
-        throw std::invalid_argument("not a calendar time");
-    }
-    return *fileTime;
+    return LocalFileTime(year, month, day, hour, minute, second);
 }
 
 TBattLog Sample(FileTime time, int acLineStatus, int percent) {

@@ -1,5 +1,6 @@
 #include "graph/right_end_steps.h"
 #include "graph/time_dialog_choices.h"
+#include "unit/calendar_support.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,7 @@ namespace zemtrel {
 namespace {
 
 SystemTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-    SystemTime time;
-    time.wYear = static_cast<std::uint16_t>(year);
-    time.wMonth = static_cast<std::uint16_t>(month);
-    time.wDay = static_cast<std::uint16_t>(day);
-    time.wHour = static_cast<std::uint16_t>(hour);
-    time.wMinute = static_cast<std::uint16_t>(minute);
-    time.wSecond = static_cast<std::uint16_t>(second);
-    return time;
+    return test::LocalTime(year, month, day, hour, minute, second);
 }
 
 // A right end as the dialog keeps it: the value and its calendar record, day of week included.

@@ -1,4 +1,5 @@
 #include "power/battery_log_line.h"
+#include "unit/calendar_support.h"
 
 #include <gtest/gtest.h>
 
@@ -8,18 +9,11 @@ namespace zemtrel {
 namespace {
 
 SystemTime At(int year, int month, int day, int hour, int minute, int second) {
-    SystemTime time;
-    time.wYear = static_cast<std::uint16_t>(year);
-    time.wMonth = static_cast<std::uint16_t>(month);
-    time.wDay = static_cast<std::uint16_t>(day);
-    time.wHour = static_cast<std::uint16_t>(hour);
-    time.wMinute = static_cast<std::uint16_t>(minute);
-    time.wSecond = static_cast<std::uint16_t>(second);
-    return time;
+    return test::LocalTime(year, month, day, hour, minute, second);
 }
 
 FileTime TimeOf(int year, int month, int day, int hour, int minute, int second) {
-    return *SystemTimeToFileTime(At(year, month, day, hour, minute, second));
+    return test::LocalFileTime(year, month, day, hour, minute, second);
 }
 
 TEST(MakeBattLogLine, FormatsStampAndStatusTexts) {
