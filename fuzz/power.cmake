@@ -1,0 +1,1 @@
+zemtrel_fuzz_target(fuzz_power_supply power_supply_fuzz.cpp)
