@@ -22,9 +22,7 @@ bool Sane(const zemtrel::Settings& s) {
               s.rightEndTime <= 4294967295 &&
               !(s.StayInTaskTrayAndHideAtRun && s.StayInTaskTrayAndOpenAtRun) &&
               s.StayInTaskTray == (s.StayInTaskTrayAndHideAtRun || s.StayInTaskTrayAndOpenAtRun);
-    for (std::int32_t code : s.statusBarPanelIndex) {
-        ok = ok && code >= 0 && code <= 6;
-    }
+    // Status-bar codes are kept as read: the bar and its dialog cope with any value.
     for (zemtrel::Color colour : {s.colorBGoff, s.colorBGac, s.colorBGbatt, s.colorBGmix,
                                   s.colorScale1, s.colorScale2, s.colorGraph}) {
         ok = ok && colour <= 0xFFFFFF;

@@ -13,9 +13,15 @@ for target in build-fuzz/fuzz/fuzz_*; do
   corpus=$(mktemp -d)
   if [ -d "fuzz/corpus/$name" ]; then cp -r "fuzz/corpus/$name/." "$corpus/"; fi
   echo "fuzz: $name for ${seconds}s"
+  log="$root/build-fuzz/$name.log"
+  status=0
   ASAN_OPTIONS=detect_leaks=1 "$target" -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix="$root/build-fuzz/$name-" "$corpus" 2>&1 | tail -n 3
-  status=${PIPESTATUS[0]}
+    -artifact_prefix="$root/build-fuzz/$name-" "$corpus" >"$log" 2>&1 || status=$?
   rm -rf "$corpus"
-  [ "$status" -eq 0 ] || { echo "fuzz: $name found a failure"; exit 1; }
+  if [ "$status" -ne 0 ]; then
+    tail -n 40 "$log"
+    echo "fuzz: $name found a failure (exit $status); the input is in build-fuzz/"
+    exit 1
+  fi
+  grep -E '^Done|stat::number_of_executed_units' "$log" | tail -n 1
 done
