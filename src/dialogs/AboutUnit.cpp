@@ -1,19 +1,15 @@
 #include "dialogs/AboutUnit.h"
 
-#include "app/japanese_font.h"
 #include "app/message_boxes.h"
 #include "app/tray_icons_qt.h"
 #include "common/error_text.h"
 #include "resources/main_icon.h"
 
 #include <QDesktopServices>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QUrl>
 
 #if !defined(ZEMTREL_CREDIT_LINE) || !defined(ZEMTREL_WEB_ADDRESS)
@@ -54,14 +50,9 @@ QString TAboutForm::WebAddress() {
 
 TAboutForm::TAboutForm(MessageBoxes& messages, UrlOpener openUrl, const VersionBlock* versionBlock,
                        QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : SetupDialogFrame(parent, QStringLiteral("AboutForm"), QStringLiteral("アバウト-バージョン"),
+                       {232, 153}),
       messages_(messages), openUrl_(std::move(openUrl)) {
-    setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("アバウト-バージョン"));
-    setFont(WindowFont());
-    setFixedSize(232, 153);
-
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(12, 12, 32, 32);
@@ -75,12 +66,7 @@ TAboutForm::TAboutForm(MessageBoxes& messages, UrlOpener openUrl, const VersionB
     Label5->setCursor(Qt::PointingHandCursor);
     Label5->installEventFilter(this);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    // Enter acts only on the focused button: there is no default button.
-    Button1->setAutoDefault(false);
-    Button1->setDefault(false);
-    Button1->setGeometry(144, 116, 75, 25);
+    Button1 = MakeDialogButton(this, "Button1", QStringLiteral("OK"), {144, 116, 75, 25});
     connect(Button1, &QPushButton::clicked, this, &TAboutForm::Button1Click);
 
     FormCreate(versionBlock);
@@ -100,10 +86,7 @@ void TAboutForm::FormCreate(const VersionBlock* versionBlock) {
 }
 
 void TAboutForm::Execute() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
-    exec();
+    ExecCentred();
 }
 
 void TAboutForm::Label5Click() {
@@ -125,26 +108,6 @@ bool TAboutForm::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TAboutForm::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        // Esc does nothing; only the button and the close box close the box.
-        event->accept();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
-            button->click();
-            event->accept();
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace zemtrel

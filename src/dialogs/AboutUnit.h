@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/version_info.h"
+#include "dialogs/dialog_frame.h"
 
-#include <QDialog>
 #include <QString>
 
 #include <functional>
@@ -22,7 +22,7 @@ UrlOpener DesktopUrlOpener();
 
 // The About box "アバウト-バージョン": name and version, release date, credit line and
 // the web page address, which opens when clicked.
-class TAboutForm : public QDialog {
+class TAboutForm : public SetupDialogFrame {
     Q_OBJECT
 public:
     // Reads the version block once, here; a failure is shown through messages and the
@@ -51,7 +51,6 @@ public:
     QPushButton* Button1 = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

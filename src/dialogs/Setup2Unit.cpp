@@ -1,15 +1,11 @@
 #include "dialogs/Setup2Unit.h"
 
 #include "app/ZemtrelUnit.h"
-#include "app/japanese_font.h"
 
 #include <QColorDialog>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include <vector>
 
@@ -35,17 +31,6 @@ constexpr std::array<RowPlace, TSetup2Form::kRowCount> kRows{{
     {"Label7", "Image7", "Button10", "スケール2(数値あり)", 112, 108},
     {"Label6", "Image6", "Button8", "グラフ", 133, 128},
 }};
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QRect& place) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    // Enter acts only on the focused button: there is no default button.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    button->setGeometry(place);
-    return button;
-}
 
 QColor ToQColor(Color color) {
     return QColor(RedOf(color), GreenOf(color), BlueOf(color));
@@ -73,13 +58,8 @@ const std::array<Color Settings::*, TSetup2Form::kRowCount>& TSetup2Form::RowFie
 }
 
 TSetup2Form::TSetup2Form(TZemtrelForm& form, ColorChooser chooser, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : SetupDialogFrame(parent, QStringLiteral("Setup2Form"), QStringLiteral("設定-色"), {259, 228}),
       form_(form), chooser_(std::move(chooser)) {
-    setObjectName(QStringLiteral("Setup2Form"));
-    setWindowTitle(QStringLiteral("設定-色"));
-    setFont(WindowFont());
-    setFixedSize(259, 228);
     if (!chooser_) {
         chooser_ = [this](Color initial) -> std::optional<Color> {
             const QColor chosen = QColorDialog::getColor(ToQColor(initial), this);
@@ -103,31 +83,27 @@ TSetup2Form::TSetup2Form(TZemtrelForm& form, ColorChooser chooser, QWidget* pare
         swatch->setGeometry(134, place.top, 57, 20);
         rowSwatches[row] = swatch;
 
-        rowButtons[row] =
-            MakeButton(this, place.button, QStringLiteral("色選択"), {200, place.top, 49, 20});
+        rowButtons[row] = MakeDialogButton(this, place.button, QStringLiteral("色選択"),
+                                           {200, place.top, 49, 20});
         connect(rowButtons[row], &QPushButton::clicked, this,
                 [this, row] { ChooseColorClick(row); });
     }
-    Button9 = MakeButton(this, "Button9", QStringLiteral("デフォルトに戻す"), {132, 152, 119, 25});
-    Button2 = MakeButton(this, "Button2", QStringLiteral("キャンセル"), {8, 192, 75, 25});
-    Button1 = MakeButton(this, "Button1", QStringLiteral("OK"), {176, 192, 75, 25});
+    Button9 =
+        MakeDialogButton(this, "Button9", QStringLiteral("デフォルトに戻す"), {132, 152, 119, 25});
+    Button2 = MakeDialogButton(this, "Button2", QStringLiteral("キャンセル"), {8, 192, 75, 25});
+    Button1 = MakeDialogButton(this, "Button1", QStringLiteral("OK"), {176, 192, 75, 25});
     connect(Button9, &QPushButton::clicked, this, &TSetup2Form::Button9Click);
     connect(Button2, &QPushButton::clicked, this, &TSetup2Form::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &TSetup2Form::Button1Click);
 
     std::vector<QWidget*> tabOrder(rowButtons.begin(), rowButtons.end());
     tabOrder.insert(tabOrder.end(), {Button9, Button2, Button1});
-    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    }
+    SetTabChain(tabOrder);
 }
 
 void TSetup2Form::Execute() {
     Fill();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
-    exec();
+    ExecCentred();
     AfterClose();
 }
 
@@ -164,26 +140,6 @@ void TSetup2Form::Button1Click() {
 
 void TSetup2Form::Button2Click() {
     reject();
-}
-
-void TSetup2Form::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        // Esc does nothing; only the buttons and the close box close the dialog.
-        event->accept();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
-            button->click();
-            event->accept();
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace zemtrel

@@ -2,8 +2,8 @@
 
 #include "app/settings.h"
 #include "common/color.h"
+#include "dialogs/dialog_frame.h"
 
-#include <QDialog>
 #include <QWidget>
 
 #include <array>
@@ -36,7 +36,7 @@ private:
 };
 
 // The colour dialog "設定-色": the seven colours of the graph.
-class TSetup2Form : public QDialog {
+class TSetup2Form : public SetupDialogFrame {
     Q_OBJECT
 public:
     static constexpr int kRowCount = 7;
@@ -67,9 +67,6 @@ public:
     QPushButton* Button9 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button1 = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TZemtrelForm& form_;

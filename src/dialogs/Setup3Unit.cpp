@@ -1,18 +1,14 @@
 #include "dialogs/Setup3Unit.h"
 
 #include "app/ZemtrelUnit.h"
-#include "app/japanese_font.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 
 #include <algorithm>
 #include <optional>
@@ -51,17 +47,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int
     label->move(left, top);
     label->adjustSize();
     return label;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QRect& place) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    // Enter acts only on the focused button: there is no default button.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    button->setGeometry(place);
-    return button;
 }
 
 // The whole text is a whole number, sign allowed; nullopt for anything else. Full-width
@@ -141,14 +126,9 @@ int ClampingSpinBox::valueFromText(const QString& text) const {
 }
 
 TSetup3Form::TSetup3Form(TZemtrelForm& form, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : SetupDialogFrame(parent, QStringLiteral("Setup3Form"),
+                       QStringLiteral("設定-ステータス・バー"), {192, 258}),
       form_(form) {
-    setObjectName(QStringLiteral("Setup3Form"));
-    setWindowTitle(QStringLiteral("設定-ステータス・バー"));
-    setFont(WindowFont());
-    setFixedSize(192, 258);
-
     Label6 = MakeLabel(this, "Label6", QStringLiteral("表示内容"), 58, 6);
     QStringList items;
     for (const char* item : kContentItems) {
@@ -184,24 +164,19 @@ TSetup3Form::TSetup3Form(TZemtrelForm& form, QWidget* parent)
     SpinEdit1->setStyle(spinStyle);
     MakeLabel(this, "Label7", QStringLiteral("1[秒]は平均計算なし"), 60, 204);
 
-    Button2 = MakeButton(this, "Button2", QStringLiteral("キャンセル"), {11, 224, 65, 25});
-    Button1 = MakeButton(this, "Button1", QStringLiteral("設定"), {112, 224, 65, 25});
+    Button2 = MakeDialogButton(this, "Button2", QStringLiteral("キャンセル"), {11, 224, 65, 25});
+    Button1 = MakeDialogButton(this, "Button1", QStringLiteral("設定"), {112, 224, 65, 25});
     connect(Button2, &QPushButton::clicked, this, &TSetup3Form::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &TSetup3Form::Button1Click);
 
     std::vector<QWidget*> tabOrder(panelComboBoxes.begin(), panelComboBoxes.end());
     tabOrder.insert(tabOrder.end(), {Edit1, SpinEdit1, Button2, Button1});
-    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    }
+    SetTabChain(tabOrder);
 }
 
 void TSetup3Form::Execute() {
     Fill();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
-    exec();
+    ExecCentred();
     AfterClose();
 }
 
@@ -254,26 +229,6 @@ void TSetup3Form::Button1Click() {
 
 void TSetup3Form::Button2Click() {
     reject();
-}
-
-void TSetup3Form::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        // Esc does nothing; only the buttons and the close box close the dialog.
-        event->accept();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
-            button->click();
-            event->accept();
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace zemtrel

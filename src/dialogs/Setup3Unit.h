@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/dialog_frame.h"
+
 #include <QSpinBox>
 
 #include <array>
@@ -30,7 +31,7 @@ protected:
 
 // The status-bar dialog "設定-ステータス・バー": the content of the six panels and the
 // length of the end-time moving average.
-class TSetup3Form : public QDialog {
+class TSetup3Form : public SetupDialogFrame {
     Q_OBJECT
 public:
     static constexpr int kPanelCount = 6;
@@ -58,9 +59,6 @@ public:
     ClampingSpinBox* SpinEdit1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button1 = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TZemtrelForm& form_;

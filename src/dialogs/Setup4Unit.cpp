@@ -1,13 +1,9 @@
 #include "dialogs/Setup4Unit.h"
 
 #include "app/ZemtrelUnit.h"
-#include "app/japanese_font.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 
 namespace zemtrel {
 namespace {
@@ -28,17 +24,6 @@ constexpr std::array<CheckBoxPlace, TSetup4Form::kCheckBoxCount> kCheckBoxes{{
     {"CheckBox6", "トレイのアイコンのダブル・クリックで閉じる", {8, 54, 241, 17}},
 }};
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QRect& place) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    // Enter acts only on the focused button: there is no default button.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    button->setGeometry(place);
-    return button;
-}
-
 } // namespace
 
 const std::array<bool Settings::*, TSetup4Form::kCheckBoxCount>& TSetup4Form::CheckBoxFields() {
@@ -51,14 +36,9 @@ const std::array<bool Settings::*, TSetup4Form::kCheckBoxCount>& TSetup4Form::Ch
 }
 
 TSetup4Form::TSetup4Form(TZemtrelForm& form, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : SetupDialogFrame(parent, QStringLiteral("Setup4Form"), QStringLiteral("設定-メニューと動作"),
+                       {255, 183}),
       form_(form) {
-    setObjectName(QStringLiteral("Setup4Form"));
-    setWindowTitle(QStringLiteral("設定-メニューと動作"));
-    setFont(WindowFont());
-    setFixedSize(255, 183);
-
     for (int i = 0; i < kCheckBoxCount; ++i) {
         auto* box = new QCheckBox(QString::fromUtf8(kCheckBoxes[i].caption), this);
         box->setObjectName(QString::fromLatin1(kCheckBoxes[i].name));
@@ -71,8 +51,8 @@ TSetup4Form::TSetup4Form(TZemtrelForm& form, QWidget* parent)
     CheckBox4 = checkBoxes[3];
     CheckBox5 = checkBoxes[4];
     CheckBox6 = checkBoxes[5];
-    Button1 = MakeButton(this, "Button1", QStringLiteral("キャンセル"), {8, 152, 75, 25});
-    Button2 = MakeButton(this, "Button2", QStringLiteral("OK"), {172, 152, 75, 25});
+    Button1 = MakeDialogButton(this, "Button1", QStringLiteral("キャンセル"), {8, 152, 75, 25});
+    Button2 = MakeDialogButton(this, "Button2", QStringLiteral("OK"), {172, 152, 75, 25});
 
     // Like a click, this follows every change of the tick, also one made by Fill.
     connect(CheckBox2, &QCheckBox::toggled, this, &TSetup4Form::CheckBox2Click);
@@ -81,17 +61,12 @@ TSetup4Form::TSetup4Form(TZemtrelForm& form, QWidget* parent)
 
     const std::array<QWidget*, 8> tabOrder{CheckBox1, CheckBox2, CheckBox3, CheckBox4,
                                            CheckBox5, Button1,   Button2,   CheckBox6};
-    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    }
+    SetTabChain(tabOrder);
 }
 
 void TSetup4Form::Execute() {
     Fill();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
-    exec();
+    ExecCentred();
     AfterClose();
 }
 
@@ -129,26 +104,6 @@ void TSetup4Form::Button2Click() {
         form_.settings.*CheckBoxFields()[i] = checkBoxes[i]->isChecked();
     }
     accept();
-}
-
-void TSetup4Form::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        // Esc does nothing; only the buttons and the close box close the dialog.
-        event->accept();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
-            button->click();
-            event->accept();
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace zemtrel

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/settings.h"
-
-#include <QDialog>
+#include "dialogs/dialog_frame.h"
 
 #include <array>
 
@@ -15,7 +14,7 @@ class TZemtrelForm;
 
 // The dialog "設定-メニューと動作": the tray's click handling, the extra exit item, the
 // double-click on the window and the causes of "Unknown" in the status bar.
-class TSetup4Form : public QDialog {
+class TSetup4Form : public SetupDialogFrame {
     Q_OBJECT
 public:
     static constexpr int kCheckBoxCount = 6;
@@ -48,9 +47,6 @@ public:
     QCheckBox* CheckBox6 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TZemtrelForm& form_;

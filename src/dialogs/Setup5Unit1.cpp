@@ -1,33 +1,18 @@
 #include "dialogs/Setup5Unit1.h"
 
 #include "app/ZemtrelUnit.h"
-#include "app/japanese_font.h"
 #include "app/tray_icons_qt.h"
 #include "resources/tray_pictures.h"
 
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <vector>
 
 namespace zemtrel {
 namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QRect& place) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    // Enter acts only on the focused button: there is no default button.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    button->setGeometry(place);
-    return button;
-}
 
 QRadioButton* MakeRadioButton(QWidget* parent, const char* name, int top) {
     // No caption: the samples beside it say what the style looks like.
@@ -40,14 +25,9 @@ QRadioButton* MakeRadioButton(QWidget* parent, const char* name, int top) {
 } // namespace
 
 TSetup5Form::TSetup5Form(TZemtrelForm& form, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : SetupDialogFrame(parent, QStringLiteral("Setup5Form"), QStringLiteral("設定-アイコン"),
+                       {181, 129}),
       form_(form) {
-    setObjectName(QStringLiteral("Setup5Form"));
-    setWindowTitle(QStringLiteral("設定-アイコン"));
-    setFont(WindowFont());
-    setFixedSize(181, 129);
-
     RadioButton1 = MakeRadioButton(this, "RadioButton1", 24);
     RadioButton2 = MakeRadioButton(this, "RadioButton2", 52);
 
@@ -61,23 +41,18 @@ TSetup5Form::TSetup5Form(TZemtrelForm& form, QWidget* parent)
         samples[i] = sample;
     }
 
-    Button1 = MakeButton(this, "Button1", QStringLiteral("キャンセル"), {8, 96, 75, 25});
-    Button2 = MakeButton(this, "Button2", QStringLiteral("OK"), {100, 96, 75, 25});
+    Button1 = MakeDialogButton(this, "Button1", QStringLiteral("キャンセル"), {8, 96, 75, 25});
+    Button2 = MakeDialogButton(this, "Button2", QStringLiteral("OK"), {100, 96, 75, 25});
     connect(Button1, &QPushButton::clicked, this, &TSetup5Form::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TSetup5Form::Button2Click);
 
     const std::vector<QWidget*> tabOrder{RadioButton1, RadioButton2, Button1, Button2};
-    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    }
+    SetTabChain(tabOrder);
 }
 
 void TSetup5Form::Execute() {
     CheckOnOff();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
-    exec();
+    ExecCentred();
 }
 
 void TSetup5Form::CheckOnOff() {
@@ -95,26 +70,6 @@ void TSetup5Form::Button2Click() {
 
 void TSetup5Form::Button1Click() {
     reject();
-}
-
-void TSetup5Form::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        // Esc does nothing; only the buttons and the close box close the dialog.
-        event->accept();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
-            button->click();
-            event->accept();
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace zemtrel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/dialog_frame.h"
 
 #include <array>
 
@@ -13,7 +13,7 @@ namespace zemtrel {
 class TZemtrelForm;
 
 // The icon dialog "設定-アイコン": which of the two tray picture styles is used.
-class TSetup5Form : public QDialog {
+class TSetup5Form : public SetupDialogFrame {
     Q_OBJECT
 public:
     static constexpr int kSampleCount = 8;
@@ -34,9 +34,6 @@ public:
     std::array<QLabel*, kSampleCount> samples{};
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TZemtrelForm& form_;

@@ -1,7 +1,6 @@
 #include "graph/Setup1Unit.h"
 
 #include "app/ZemtrelUnit.h"
-#include "app/japanese_font.h"
 #include "app/message_boxes.h"
 #include "common/error_text.h"
 #include "graph/right_end_steps.h"
@@ -11,14 +10,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyleOptionComplex>
@@ -41,15 +37,6 @@ Widget* Place(Widget* widget, const char* name, int left, int top, int width, in
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(left, top, width, height);
     return widget;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& caption, const char* name, int left,
-                        int top, int width, int height) {
-    auto* button = Place(new QPushButton(caption, parent), name, left, top, width, height);
-    // Enter and Esc belong to no button in this dialog.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
 }
 
 // Narrow arrows and a thin frame, so that the date fields at their small widths still show
@@ -111,13 +98,9 @@ QComboBox* MakeList(QWidget* parent, const char* name, int top,
 } // namespace
 
 TSetup1Form::TSetup1Form(TZemtrelForm& form, MessageBoxes& messages)
-    : QDialog(&form, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint),
+    : SetupDialogFrame(&form, QStringLiteral("Setup1Form"), QStringLiteral("設定-日時"), {258, 231},
+                       EnterKey::Ignored),
       form_(form), messages_(messages) {
-    setObjectName(QStringLiteral("Setup1Form"));
-    setWindowTitle(QStringLiteral("設定-日時"));
-    setFont(WindowFont());
-    setFixedSize(258, 231);
     // The group's caption sits on its frame line, clear of the mode buttons below it.
     setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
@@ -159,9 +142,9 @@ void TSetup1Form::CreateControls() {
     RadioButton2 =
         Place(new QRadioButton(QStringLiteral("指定"), GroupBox1), "RadioButton2", 10, 35, 81, 17);
     RadioButton1->setChecked(true);
-    Button3 = MakeButton(GroupBox1, QStringLiteral("過去"), "Button3", 97, 24, 40, 25);
-    Button5 = MakeButton(GroupBox1, QStringLiteral("現在"), "Button5", 143, 24, 40, 25);
-    Button4 = MakeButton(GroupBox1, QStringLiteral("未来"), "Button4", 189, 24, 40, 25);
+    Button3 = MakeDialogButton(GroupBox1, "Button3", QStringLiteral("過去"), {97, 24, 40, 25});
+    Button5 = MakeDialogButton(GroupBox1, "Button5", QStringLiteral("現在"), {143, 24, 40, 25});
+    Button4 = MakeDialogButton(GroupBox1, "Button4", QStringLiteral("未来"), {189, 24, 40, 25});
     // Deleted with the dialog, after the group box that holds the fields.
     auto* spinStyle = new NarrowSpinStyle();
     spinStyle->setParent(this);
@@ -184,21 +167,18 @@ void TSetup1Form::CreateControls() {
     CheckBox1 =
         Place(new QCheckBox(QStringLiteral("LOG.csv を記録する(グラフとは無関係です)"), this),
               "CheckBox1", 11, 168, 245, 17);
-    Button1 = MakeButton(this, QStringLiteral("キャンセル"), "Button1", 8, 196, 75, 25);
-    Button2 = MakeButton(this, QStringLiteral("設定"), "Button2", 176, 196, 75, 25);
+    Button1 = MakeDialogButton(this, "Button1", QStringLiteral("キャンセル"), {8, 196, 75, 25});
+    Button2 = MakeDialogButton(this, "Button2", QStringLiteral("設定"), {176, 196, 75, 25});
 
     QWidget* const order[] = {RadioButton1, RadioButton2, Button3,   Button5,   Button4,
                               SpinEdit1,    SpinEdit2,    SpinEdit3, SpinEdit4, SpinEdit5,
                               ComboBox1,    ComboBox2,    CheckBox1, Button1,   Button2};
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        setTabOrder(order[i - 1], order[i]);
-    }
+    SetTabChain(order);
 }
 
 void TSetup1Form::Execute() {
     Fill();
-    CenterOnScreen();
-    exec();
+    ExecCentred();
     AfterClose();
 }
 
@@ -241,15 +221,6 @@ void TSetup1Form::Fill() {
 void TSetup1Form::AfterClose() {
     Timer1.stop();
     form_.DrawAll();
-}
-
-void TSetup1Form::CenterOnScreen() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        // The frame's size is known once the window has been shown; before, the client's.
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
 }
 
 void TSetup1Form::showEvent(QShowEvent* event) {
@@ -440,15 +411,6 @@ void TSetup1Form::done(int result) {
     // Closing while a scroll button is held must not leave the right end moving.
     Timer1.stop();
     QDialog::done(result);
-}
-
-void TSetup1Form::keyPressEvent(QKeyEvent* event) {
-    // Esc is no cancel here; only the buttons and the close box end the dialog.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace zemtrel

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/calendar.h"
+#include "dialogs/dialog_frame.h"
 
-#include <QDialog>
 #include <QTimer>
 
 #include <cstdint>
@@ -22,7 +22,8 @@ class TZemtrelForm;
 
 // "設定-日時": where the graph ends, minutes per pixel, log retention and the endless log.
 // Changes to the time window show on the main window's graph at once; "キャンセル" undoes them.
-class TSetup1Form : public QDialog {
+// Enter presses no button here, not even the focused one; Space and the mouse do.
+class TSetup1Form : public SetupDialogFrame {
     Q_OBJECT
 public:
     TSetup1Form(TZemtrelForm& form, MessageBoxes& messages);
@@ -40,7 +41,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 public slots:
@@ -66,7 +66,6 @@ private:
     void CommonSet();
     void WriteSpinEdits();
     SystemTime SpinEditTime() const;
-    void CenterOnScreen();
 
     TZemtrelForm& form_;
     MessageBoxes& messages_;
