@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 bash scripts/build.sh build-run -DCMAKE_BUILD_TYPE=Release
-program=("$root/build-run/src/zemtrel" "$@")
+program=("$root/build-run/src/app/zemtrel" "$@")
 if [ "${ZEMTREL_MOCK_BATTERY:-0}" = 1 ]; then
   program=(umockdev-run --device "$root/tests/fixtures/umockdev/discharging-laptop.umockdev" -- "${program[@]}")
 fi
@@ -30,6 +30,10 @@ trap cleanup EXIT
 app=$!
 screenshot="$root/build-run/zemtrel-screenshot.png"
 sleep 4
+if ! kill -0 "$app" 2>/dev/null; then
+  echo "run: the program ended at once; see the messages above." >&2
+  exit 1
+fi
 import -display "$DISPLAY" -window root "$screenshot" 2>/dev/null || true
 cat <<MSG
 run: Zemtrel runs on the virtual display $DISPLAY.
