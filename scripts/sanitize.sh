@@ -8,4 +8,4 @@ cd build-asan
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/../tests/lsan.supp}
-ctest --output-on-failure -L 'unit|gui' "$@"
+ctest --output-on-failure -L 'unit|gui|drill' "$@"

@@ -46,11 +46,35 @@ start_tray() {
   wait_for 10 xdotool search --onlyvisible --class trayer || fail "the tray host did not start"
 }
 
-# start_app_on_battery [ARGUMENTS...]: the program with the example discharging battery.
-start_app_on_battery() {
-  umockdev-run --device "$FIXTURES/umockdev/discharging-laptop.umockdev" -- \
+# start_app_on_device DEVICE_FILE [ARGUMENTS...]: the program on a machine mocked by
+# umockdev-run; its pid is in $APP_PID (the umockdev-run process) and the mocked sysfs
+# root in $UMOCKDEV_ROOT (write attribute files below "$UMOCKDEV_ROOT/sys/..." to change
+# the machine while the program runs).
+start_app_on_device() {
+  local device=$1
+  shift
+  rm -f "$E2E_TMP/umockdev-dir"
+  umockdev-run --device "$device" -- \
+    sh -c 'printf %s "$UMOCKDEV_DIR" >"$E2E_TMP/umockdev-dir.new" &&
+      mv "$E2E_TMP/umockdev-dir.new" "$E2E_TMP/umockdev-dir" && exec "$@"' sh \
     "$ZEMTREL" "$@" >>"$E2E_TMP/app.log" 2>&1 &
   APP_PID=$!
+  wait_for 10 test -s "$E2E_TMP/umockdev-dir" || fail "umockdev-run did not start"
+  UMOCKDEV_ROOT=$(cat "$E2E_TMP/umockdev-dir")
+}
+
+# start_app_on_battery [ARGUMENTS...]: the program with the example discharging battery.
+start_app_on_battery() {
+  start_app_on_device "$FIXTURES/umockdev/discharging-laptop.umockdev" "$@"
+}
+
+# set_attribute DEVICE ATTRIBUTE VALUE: changes one attribute file of a mocked
+# power_supply device (e.g. set_attribute BAT0 capacity 30) while the program runs.
+set_attribute() {
+  local file
+  file=$(find "$UMOCKDEV_ROOT/sys/devices" -path "*/power_supply/$1/$2" | head -n 1)
+  [ -n "$file" ] || fail "no attribute $1/$2 in the mocked machine"
+  printf '%s\n' "$3" >"$file"
 }
 
 # The pid of the program itself (under umockdev-run it is a child).
