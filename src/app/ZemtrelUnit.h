@@ -219,6 +219,7 @@ private:
     std::map<SetupDialog, std::function<void()>> dialogs_;
     bool powerErrorShowing_ = false;
     bool logErrorShowing_ = false;
+    bool logFaultReported_ = false; // until the next append that succeeds
 };
 
 } // namespace zemtrel

@@ -42,7 +42,8 @@ void TZemtrelForm::GetSystemPS() {
 }
 
 // One log line a minute. When the line cannot be written the in-memory log and the
-// graph wait for the next minute, which tries again.
+// graph wait for the next minute, which tries again. A fault is reported once until an
+// append succeeds again: a full disk must not bring up a box every minute for days.
 void TZemtrelForm::MinuteStep() {
     const BattLogAppend append = AddBatteryLogToCsv(
         services_.dataFolder(), clock_.CurrentSYSTEMTIME(), sampler_->StatusText(2),
@@ -50,11 +51,15 @@ void TZemtrelForm::MinuteStep() {
         settings.makeEndlessLog);
     LastLogLine = append.LastLogLine;
     if (append.error) {
-        ReportOnce(logErrorShowing_, QString::fromStdString(append.error->path) +
-                                         QStringLiteral(": ") +
-                                         QString::fromStdString(GetErrorText(append.error->error)));
+        if (!logFaultReported_) {
+            logFaultReported_ = true;
+            ReportOnce(logErrorShowing_,
+                       QString::fromStdString(append.error->path) + QStringLiteral(": ") +
+                           QString::fromStdString(GetErrorText(append.error->error)));
+        }
         return;
     }
+    logFaultReported_ = false;
     if (const auto entry = ParseBattLogLine(LastLogLine)) {
         battLog.Append(*entry);
     }

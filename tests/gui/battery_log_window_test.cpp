@@ -56,6 +56,24 @@ TEST_F(BatteryLogWindowTest, FailedAppendIsReportedOnceAndRetriedNextMinute) {
     EXPECT_EQ(Log(), kHeader + "2012-03-04,05:10:00,Battery,Normal,57,01:23:45\r\n");
 }
 
+TEST_F(BatteryLogWindowTest, ALastingFaultIsReportedOncePerEpisode) {
+    clock.Set(2012, 3, 4, 5, 7, 59);
+    auto form = StartForm();
+    const auto blocker = data.path() / "LOGBatt.csv";
+    std::filesystem::create_directory(blocker);
+    Tick(*form); // 05:08:00 fails; the user closes the box at once
+    Tick(*form, 120);
+    EXPECT_EQ(messages.shown.size(), 1) << "the same fault came back every minute";
+
+    std::filesystem::remove(blocker);
+    Tick(*form, 60);
+    EXPECT_EQ(form->battLog.size(), 1u);
+    std::filesystem::remove(blocker);
+    std::filesystem::create_directory(blocker);
+    Tick(*form, 60);
+    EXPECT_EQ(messages.shown.size(), 2) << "a new fault after a good minute went unreported";
+}
+
 TEST_F(BatteryLogWindowTest, StartUpLoadsTrimsAndTellsAboutDamagedLines) {
     data.Write({{"LOGBatt.csv", kHeader + "2012-02-01,12:00:00,AC,High,90,Unknown\r\n"
                                           "2012-03-01,12:00:00,AC,High,91,Unknown\r\n"
