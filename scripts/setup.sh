@@ -12,6 +12,7 @@ packages=(
   xvfb openbox trayer xdotool x11-utils imagemagick
   umockdev acpi
   time libxcb1-dev
+  desktop-file-utils dpkg-dev
 )
 
 missing=()

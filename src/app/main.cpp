@@ -5,6 +5,7 @@
 #include "app/message_boxes.h"
 #include "app/termination_signals.h"
 #include "app/tray_icon.h"
+#include "app/tray_icons_qt.h"
 #include "common/clock.h"
 #include "common/data_folder.h"
 #include "common/profile_file.h"
@@ -38,6 +39,9 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zemtrel"));
+    // Task bars and window switchers match the installed desktop entry and show our icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zemtrel"));
+    QApplication::setWindowIcon(ProgramIcon());
     // Hiding into the tray closes no window for good; only the main window's close does.
     QApplication::setQuitOnLastWindowClosed(false);
 

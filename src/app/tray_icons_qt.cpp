@@ -1,6 +1,10 @@
 #include "app/tray_icons_qt.h"
 
+#include "resources/main_icon.h"
+
 #include <QPixmap>
+
+#include <utility>
 
 namespace zemtrel {
 
@@ -14,6 +18,18 @@ QIcon ToCrispIcon(const Picture& picture) {
     const QImage image = ToImage(picture);
     QIcon icon;
     for (int factor = 1; factor <= 4; ++factor) {
+        icon.addPixmap(QPixmap::fromImage(
+            image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    }
+    return icon;
+}
+
+QIcon ProgramIcon() {
+    const QImage small = ToImage(DrawMainIcon(16));
+    const QImage large = ToImage(DrawMainIcon(32));
+    QIcon icon;
+    for (const auto& [image, factor] :
+         {std::pair{small, 1}, {small, 3}, {large, 1}, {large, 2}, {large, 4}}) {
         icon.addPixmap(QPixmap::fromImage(
             image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     }
