@@ -16,15 +16,15 @@ bool TZemtrelForm::IsTopLevelWindow() {
 }
 
 void TZemtrelForm::UpdateTrayIcon() {
-    const bool front = IsTopLevelWindow();
     QString toolTip;
     if (!settings.OpenByDoubleClickAtTaskTray) {
         toolTip = QStringLiteral("左クリックでメニュー");
     } else {
         // During start-up the window is not marked visible yet: the at-run switch says
-        // whether it is going to be.
-        const bool shown =
-            StartingUp ? settings.StayInTaskTrayAndOpenAtRun && front : isVisible() && front;
+        // whether it is going to be. The look at the window stack costs a dozen X round
+        // trips, so a hidden window (most of a resident program's life) skips it.
+        const bool mayBeShown = StartingUp ? settings.StayInTaskTrayAndOpenAtRun : isVisible();
+        const bool shown = mayBeShown && IsTopLevelWindow();
         if (!shown) {
             toolTip = QStringLiteral("左ダブル・クリックで開く");
         } else if (settings.CloseByDoubleClickAtTaskTray) {

@@ -69,6 +69,21 @@ TEST_F(TrayWindowTest, TrayIsTouchedOnlyWhenPictureOrTipChanges) {
     EXPECT_EQ(tray.updates, updates + 1);
 }
 
+TEST_F(TrayWindowTest, AHiddenWindowIsNotLookedForInTheWindowStack) {
+    auto form = StartForm();
+    form->hide();
+    const int asked = frontWindow.asked;
+    for (int i = 0; i < 5; ++i) {
+        Tick(*form);
+    }
+    EXPECT_EQ(frontWindow.asked, asked) << "the hidden window's stack was read every second";
+    EXPECT_EQ(tray.toolTip.toStdString(), "左ダブル・クリックで開く");
+    form->show();
+    Tick(*form);
+    EXPECT_GT(frontWindow.asked, asked);
+    EXPECT_EQ(tray.toolTip.toStdString(), "左ダブル・クリックで閉じる");
+}
+
 TEST_F(TrayWindowTest, LeavingTheResidentModeRemovesIconAndExitItem) {
     WriteIni("[Setup]\r\nShowExitMenuInTaskTray=1\r\n");
     auto form = StartForm();
