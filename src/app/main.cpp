@@ -66,6 +66,13 @@ int main(int argc, char* argv[]) {
     messages.setParent(&form);
     QObject::connect(&form, &TZemtrelForm::closedForGood, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    // A log-off during a start-up message box closes the window before the event loop
+    // runs, when quitting does nothing: remember it and end after the start-up instead.
+    bool closedDuringStartUp = false;
+    QObject::connect(&form, &TZemtrelForm::closedForGood, &form, [&closedDuringStartUp, &messages] {
+        closedDuringStartUp = true;
+        messages.CloseOpenBoxes();
+    });
 
     TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &form,
@@ -74,6 +81,9 @@ int main(int argc, char* argv[]) {
                      [&form](QSessionManager&) { form.RequestShutdown(); });
 
     form.FormCreate();
+    if (closedDuringStartUp) {
+        return 0;
+    }
 
     // The dialogs come after the main window, in this order, and live as long as it.
     TSetup1Form setup1(form, messages);

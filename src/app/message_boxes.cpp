@@ -1,23 +1,26 @@
 #include "app/message_boxes.h"
 
-#include <QMessageBox>
-
 namespace zemtrel {
-namespace {
 
-void Show(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, QStringLiteral("Zemtrel"), text, QMessageBox::Ok, parent);
+void QtMessageBoxes::Show(QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, QStringLiteral("Zemtrel"), text, QMessageBox::Ok, parent_);
+    open_.push_back(&box);
     box.exec();
+    open_.pop_back();
 }
 
-} // namespace
-
 void QtMessageBoxes::ShowPlain(const QString& text) {
-    Show(parent_, QMessageBox::NoIcon, text);
+    Show(QMessageBox::NoIcon, text);
 }
 
 void QtMessageBoxes::ShowInformation(const QString& text) {
-    Show(parent_, QMessageBox::Information, text);
+    Show(QMessageBox::Information, text);
+}
+
+void QtMessageBoxes::CloseOpenBoxes() {
+    for (auto box = open_.rbegin(); box != open_.rend(); ++box) {
+        (*box)->reject();
+    }
 }
 
 } // namespace zemtrel

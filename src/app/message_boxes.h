@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 
-class QWidget;
+#include <vector>
 
 namespace zemtrel {
 
@@ -22,9 +23,14 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
     void ShowPlain(const QString& text) override;
     void ShowInformation(const QString& text) override;
+    // Closes every box still on screen, innermost first (the program is ending).
+    void CloseOpenBoxes();
 
 private:
+    void Show(QMessageBox::Icon icon, const QString& text);
+
     QWidget* parent_;
+    std::vector<QMessageBox*> open_;
 };
 
 } // namespace zemtrel

@@ -305,6 +305,10 @@ LogLoadReport CsvToBattLogArrayAndTrim(const std::string& folder, FileTime curre
     report.firstLeftOutLine = scan.firstLeftOutLine();
 
     if (scan.lineCount() == 0 || scan.unchangedByTrim()) {
+        if (locked) {
+            // A copy a crash left half written; only a trim holding the lock writes it.
+            ::unlink(LogFilePath(folder, kTempLogFileName).c_str());
+        }
         return report;
     }
     if (!locked) {

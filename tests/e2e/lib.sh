@@ -77,9 +77,14 @@ set_attribute() {
   printf '%s\n' "$3" >"$file"
 }
 
-# The pid of the program itself (under umockdev-run it is a child).
+# The pid of the program started last by this test (under umockdev-run it is a child);
+# other tests' copies on the same machine are not ours to signal.
 program_pid() {
-  pgrep -f -n "^$ZEMTREL" 
+  if ps -o args= -p "$APP_PID" | grep -q "^$ZEMTREL"; then
+    echo "$APP_PID"
+  else
+    pgrep -P "$APP_PID" -f "^$ZEMTREL" | head -n 1 | grep .
+  fi
 }
 
 # tray_pixel COLOUR: prints "x y" of the first pixel of that colour (#RRGGBB) in the tray

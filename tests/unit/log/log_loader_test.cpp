@@ -160,6 +160,14 @@ TEST_F(LogLoaderTest, OldLinesAfterARecentOneStay) {
     EXPECT_FALSE(log.inTimeOrder());
 }
 
+TEST_F(LogLoaderTest, ACopyLeftByACrashGoesEvenWhenNothingIsTrimmed) {
+    const std::string content = HeaderLine() + Lines({recent1, recent2});
+    folder.Write({{"LOGBatt.csv", content}, {"LOGtemp.csv", HeaderLine() + "2012-03-0"}});
+    EXPECT_EQ(Load(start).error, std::nullopt);
+    EXPECT_EQ(File(), content);
+    EXPECT_FALSE(Exists("LOGtemp.csv"));
+}
+
 TEST_F(LogLoaderTest, NothingRecentDropsNothing) {
     const std::string content = HeaderLine() + Lines({old1, old2});
     folder.Write({{"LOGBatt.csv", content}});
