@@ -12,6 +12,9 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace zemtrel {
 
@@ -116,7 +119,15 @@ void TZemtrelForm::ReadSettingsFile() {
 
 // The saved normal rectangle, maximised when asked for, hidden for a hidden start.
 void TZemtrelForm::ApplyPlacement() {
-    setGeometry(settings.Left, settings.Top, settings.Width, settings.Height);
+    // A hand-edited size beyond the desktop would only cost a graph image of gigabytes.
+    int width = settings.Width;
+    int height = settings.Height;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize desktop = screen->virtualSize();
+        width = std::min(width, std::max(desktop.width(), 32));
+        height = std::min(height, std::max(desktop.height(), 32));
+    }
+    setGeometry(settings.Left, settings.Top, width, height);
     if (settings.StayInTaskTrayAndHideAtRun) {
         return;
     }

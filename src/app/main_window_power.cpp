@@ -50,20 +50,22 @@ void TZemtrelForm::MinuteStep() {
         sampler_->StatusText(3), sampler_->StatusText(4), sampler_->StatusText(5),
         settings.makeEndlessLog);
     LastLogLine = append.LastLogLine;
-    if (append.error) {
-        if (!logFaultReported_) {
-            logFaultReported_ = true;
-            ReportOnce(logErrorShowing_,
-                       QString::fromStdString(append.error->path) + QStringLiteral(": ") +
-                           QString::fromStdString(GetErrorText(append.error->error)));
+    // The graph shows what LOGBatt.csv holds, also when only the endless log failed; it
+    // takes the line before any report, whose box lets later minutes run meanwhile.
+    if (append.battLogWritten) {
+        if (const auto entry = ParseBattLogLine(LastLogLine)) {
+            battLog.Append(*entry);
         }
-        return;
+        DrawAll();
     }
-    logFaultReported_ = false;
-    if (const auto entry = ParseBattLogLine(LastLogLine)) {
-        battLog.Append(*entry);
+    if (!append.error) {
+        logFaultReported_ = false;
+    } else if (!logFaultReported_) {
+        logFaultReported_ = true;
+        ReportOnce(logErrorShowing_, QString::fromStdString(append.error->path) +
+                                         QStringLiteral(": ") +
+                                         QString::fromStdString(GetErrorText(append.error->error)));
     }
-    DrawAll();
 }
 
 void TZemtrelForm::LoadBattLog() {

@@ -20,6 +20,7 @@ BattLogAppend AddBatteryLogToCsv(const std::string& folder, const SystemTime& ti
         MakeBattLogLine(time, acLineStatus, batteryFlag, batteryLifePercent, batteryLifeTime);
     const std::string text = result.LastLogLine + "\r\n";
     result.error = AppendTextToFile(LogFilePath(folder, kBattLogFileName), text);
+    result.battLogWritten = !result.error;
     if (!result.error && makeEndlessLog) {
         result.error = AppendTextToFile(LogFilePath(folder, kEndlessLogFileName), text);
     }

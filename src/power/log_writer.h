@@ -33,6 +33,7 @@ std::optional<FileError> AppendTextToFile(const std::string& path, std::string_v
 struct BattLogAppend {
     std::string LastLogLine;        // built even when the append fails
     std::optional<FileError> error; // the first append that failed
+    bool battLogWritten = false;    // LOGBatt.csv, the graph's log, took the line
 };
 
 // Builds the sample line and appends it to LOGBatt.csv in the folder and, when

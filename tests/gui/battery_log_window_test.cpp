@@ -74,6 +74,20 @@ TEST_F(BatteryLogWindowTest, ALastingFaultIsReportedOncePerEpisode) {
     EXPECT_EQ(messages.shown.size(), 2) << "a new fault after a good minute went unreported";
 }
 
+TEST_F(BatteryLogWindowTest, TheGraphKeepsALineOnlyTheEndlessLogRefused) {
+    clock.Set(2012, 3, 4, 5, 7, 59);
+    auto form = StartForm();
+    std::filesystem::create_directory(data.path() / "LOG.csv");
+    // While the box is open the next minute comes and goes.
+    messages.whileOpen = [&] { Tick(*form, 60); };
+    Tick(*form);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].toStdString(),
+              (data.path() / "LOG.csv").string() + ": (21)Is a directory");
+    ASSERT_EQ(form->battLog.size(), 2u) << "the graph lost a line LOGBatt.csv holds";
+    EXPECT_TRUE(form->battLog.inTimeOrder());
+}
+
 TEST_F(BatteryLogWindowTest, StartUpLoadsTrimsAndTellsAboutDamagedLines) {
     data.Write({{"LOGBatt.csv", kHeader + "2012-02-01,12:00:00,AC,High,90,Unknown\r\n"
                                           "2012-03-01,12:00:00,AC,High,91,Unknown\r\n"

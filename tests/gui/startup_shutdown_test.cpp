@@ -1,5 +1,8 @@
 #include "gui/form_fixture.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <QAction>
 #include <QMenu>
 #include <QSignalSpy>
@@ -136,6 +139,15 @@ TEST_F(StartupShutdownTest, AFileOfGarbageStillStartsSanely) {
     EXPECT_GE(form->width(), 32);
     EXPECT_GE(form->height(), 32);
     EXPECT_EQ(form->IconTypeABC, 1);
+}
+
+TEST_F(StartupShutdownTest, AHandEditedGiantWindowIsKeptToTheDesktop) {
+    WriteIni("[Setup]\r\nWidth=2147483647\r\nHeight=99999999999\r\n");
+    auto form = StartForm();
+    const QSize desktop = QGuiApplication::primaryScreen()->virtualSize();
+    EXPECT_LE(form->width(), desktop.width());
+    EXPECT_LE(form->height(), desktop.height());
+    EXPECT_GT(form->width(), 160);
 }
 
 } // namespace
