@@ -81,13 +81,7 @@ missing=$(ldd /usr/bin/zemtrel /usr/bin/zemtrel-report | grep 'not found' || tru
 # The installed program on its own virtual X server: the window comes up, SIGTERM ends it with 0.
 cat >"$work/run_installed.sh" <<'SCRIPT'
 source "$E2E_DIR/lib.sh"
-start_app
-wait_for 20 main_window || fail "the installed program showed no window: $(cat "$E2E_TMP/app.log")"
-[ "$(readlink "/proc/$APP_PID/exe")" = "$ZEMTREL" ] || fail "not the installed program running"
-kill -TERM "$APP_PID"
-code=0
-wait "$APP_PID" || code=$?
-[ "$code" -eq 0 ] || fail "the installed program ended with $code on SIGTERM"
+show_and_terminate
 echo "check: $ZEMTREL showed its window and ended with 0 on SIGTERM"
 SCRIPT
 bash "$root/tests/e2e/run_on_xvfb.sh" "$work/run_installed.sh" /usr/bin/zemtrel

@@ -95,3 +95,15 @@ tray_pixel() {
   convert "$shot" txt:- | grep -i "#${colour#\#}" | head -n 1 |
     sed -E 's/^([0-9]+),([0-9]+):.*/\1 \2/' | awk '{ if (NF == 2) print $1 + 924, $2; else exit 1 }' | grep .
 }
+
+# show_and_terminate [ARGUMENTS...]: $ZEMTREL starts, shows its window and ends with 0 on
+# SIGTERM (an installed copy proves it runs where it was put).
+show_and_terminate() {
+  start_app "$@"
+  wait_for 20 main_window || fail "$ZEMTREL showed no window: $(cat "$E2E_TMP/app.log")"
+  [ "$(readlink "/proc/$APP_PID/exe")" = "$ZEMTREL" ] || fail "not $ZEMTREL running"
+  kill -TERM "$APP_PID"
+  local code=0
+  wait "$APP_PID" || code=$?
+  [ "$code" -eq 0 ] || fail "$ZEMTREL ended with $code on SIGTERM"
+}

@@ -73,13 +73,8 @@ wait "$APP_PID" 2>/dev/null || true
 # The menu entry starts the installed program from the prefix; SIGTERM ends it with 0.
 read -r -a command <<<"$(sed -n 's/^Exec=//p' "$entry")"
 ZEMTREL="$prefix/bin/${command[0]}"
-start_app "${command[@]:1}"
-wait_for 20 main_window || fail "the installed program showed no window: $(cat "$E2E_TMP/app.log")"
-[ "$(readlink "/proc/$APP_PID/exe")" = "$prefix/bin/zemtrel" ] || fail "not the installed program running"
-kill -TERM "$APP_PID"
-code=0
-wait "$APP_PID" || code=$?
-[ "$code" -eq 0 ] || fail "the installed program ended with $code on SIGTERM"
+[ "$ZEMTREL" = "$prefix/bin/zemtrel" ] || fail "the menu entry starts $ZEMTREL"
+show_and_terminate "${command[@]:1}"
 
 if [ "${ZEMTREL_TEST_PACKAGE:-0}" != 1 ] || ! command -v cpack >/dev/null; then
   echo "install: ok (the package is checked with ZEMTREL_TEST_PACKAGE=1 and cpack)"
