@@ -16,7 +16,11 @@ if [ -z "${DRILL_IN_NAMESPACE:-}" ]; then
   if [ "$(id -u)" -ne 0 ] || ! unshare --mount true 2>/dev/null; then
     namespace=(unshare --user --map-root-user --mount)
   fi
-  "${namespace[@]}" true 2>/dev/null || fail "cannot make a mount namespace (${namespace[*]})"
+  # A container without mount rights cannot stage the faults: say so and skip (77).
+  if ! "${namespace[@]}" sh -c 'mount -t tmpfs -o size=1m none /mnt' 2>/dev/null; then
+    echo "SKIP: cannot mount in a private namespace here (${namespace[*]})" >&2
+    exit 77
+  fi
   exec "${namespace[@]}" bash "${BASH_SOURCE[0]}"
 fi
 
