@@ -1,4 +1,5 @@
 #include "gui/fakes.h"
+#include "unit/calendar_support.h"
 
 namespace zemtrel::test {
 
@@ -7,13 +8,7 @@ FakeClock::FakeClock() {
 }
 
 void FakeClock::Set(int year, int month, int day, int hour, int minute, int second, int millis) {
-    now = SystemTime{};
-    now.wYear = static_cast<std::uint16_t>(year);
-    now.wMonth = static_cast<std::uint16_t>(month);
-    now.wDay = static_cast<std::uint16_t>(day);
-    now.wHour = static_cast<std::uint16_t>(hour);
-    now.wMinute = static_cast<std::uint16_t>(minute);
-    now.wSecond = static_cast<std::uint16_t>(second);
+    now = LocalTime(year, month, day, hour, minute, second);
     now.wMilliseconds = static_cast<std::uint16_t>(millis);
 }
 
